@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A folder or file the store cannot create, open or write. The program reports it and exits 1.
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The game's persistent preferences: typed keys (32-bit int, float, string). A key never written
+// reads 0 (0.0, ""). Reads come from memory; a write that changes a value is committed to disk
+// before it returns, so a crash or kill right after it loses nothing.
+class SettingsStore {
+public:
+    // Opens (or creates) the store file, creating its folder. A damaged or foreign file is moved
+    // aside with a time-stamped suffix, an error naming both paths is logged, and the store starts
+    // empty. Throws StoreError when the folder or file cannot be created or written.
+    static std::unique_ptr<SettingsStore> openFile(const std::filesystem::path& file);
+    // A store that lives only as long as the process (tests, benchmarks).
+    static std::unique_ptr<SettingsStore> inMemory();
+
+    virtual ~SettingsStore() = default;
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // A value stored with another type reads 0 and logs a warning.
+    virtual int getInt(std::string_view key) const = 0;
+    virtual float getFloat(std::string_view key) const = 0;
+    virtual std::string getString(std::string_view key) const = 0;
+    virtual bool hasKey(std::string_view key) const = 0;
+
+    virtual void setInt(std::string_view key, int value) = 0;
+    virtual void setFloat(std::string_view key, float value) = 0;
+    virtual void setString(std::string_view key, std::string_view value) = 0;
+
+    // The store the game's static accessors use; installed by the program (or a test) at start.
+    static SettingsStore& active();
+    static bool hasActive();
+    static void setActive(SettingsStore* store);
+
+protected:
+    SettingsStore() = default;
+};
+
+} // namespace engine
