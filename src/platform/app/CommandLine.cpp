@@ -1,0 +1,76 @@
+#include "platform/app/CommandLine.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+template <class T>
+T parseNumber(const std::string& flag, const std::string& text, T min) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < min) {
+        throw std::invalid_argument(flag + " needs a whole number of at least " + std::to_string(min) + ", not \"" +
+                                    text + "\"");
+    }
+    return value;
+}
+} // namespace
+
+std::string CommandLine::usage() {
+    return "usage: vantrel [--headless] [--frames N] [--scene NAME] [--screenshot PATH]\n"
+           "               [--data-dir DIR] [--seed N] [--width W --height H] [--fullscreen]\n"
+           "               [--verbose] [--help]\n"
+           "\n"
+           "  --headless         run without a window or audio, on a fixed 1/60 s clock\n"
+           "  --frames N         stop after N frames\n"
+           "  --scene NAME       start in the scene NAME instead of the first one\n"
+           "  --screenshot PATH  write a PNG of the last frame to PATH\n"
+           "  --data-dir DIR     keep the player's progress in DIR (also: VANTREL_DATA_DIR)\n"
+           "  --seed N           seed the game's random numbers, for a replayable run\n"
+           "  --width W, --height H   window size in pixels\n"
+           "  --fullscreen       start fullscreen (F11 toggles)\n"
+           "  --verbose          print debug log lines\n";
+}
+
+CommandLine CommandLine::parse(const std::vector<std::string>& args) {
+    CommandLine cl;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) {
+                throw std::invalid_argument(flag + " needs a value");
+            }
+            return args[++i];
+        };
+        if (flag == "--help" || flag == "-h") {
+            cl.help = true;
+        } else if (flag == "--headless") {
+            cl.headless = true;
+        } else if (flag == "--fullscreen") {
+            cl.fullscreen = true;
+        } else if (flag == "--verbose") {
+            cl.verbose = true;
+        } else if (flag == "--frames") {
+            cl.frames = parseNumber<long>(flag, value(), 0);
+        } else if (flag == "--scene") {
+            cl.scene = value();
+        } else if (flag == "--screenshot") {
+            cl.screenshot = value();
+        } else if (flag == "--data-dir") {
+            cl.dataDir = value();
+        } else if (flag == "--seed") {
+            cl.seed = parseNumber<std::uint64_t>(flag, value(), 0);
+        } else if (flag == "--width") {
+            cl.width = parseNumber<int>(flag, value(), 1);
+        } else if (flag == "--height") {
+            cl.height = parseNumber<int>(flag, value(), 1);
+        } else {
+            throw std::invalid_argument("unknown option \"" + flag + "\"");
+        }
+    }
+    return cl;
+}
+
+} // namespace engine

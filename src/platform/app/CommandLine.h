@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// What the player (or a script) asked for on the command line.
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    bool fullscreen = false;
+    bool verbose = false;
+    std::optional<long> frames;
+    std::optional<std::string> scene;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::uint64_t> seed;
+    std::optional<int> width;
+    std::optional<int> height;
+
+    // Throws std::invalid_argument with a message for the player on an unknown flag or a bad value.
+    static CommandLine parse(const std::vector<std::string>& args);
+    static std::string usage();
+};
+
+} // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/core/Object.h"
+
+#include <memory>
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Transform;
+
+// A piece of state or behaviour attached to one scene object, which owns it.
+class Component : public Object {
+public:
+    Component() = default;
+    // A copy belongs to no object until the copier attaches it.
+    Component(const Component& other) : Object(other), cloner_(other.cloner_) {}
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+    bool hasOwner() const { return owner_ != nullptr; }
+    Transform& transform() const;
+    Engine& engine() const;
+
+    std::unique_ptr<Component> clone() const { return cloner_(*this); }
+
+private:
+    friend class GameObject;
+    using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
+    GameObject* owner_ = nullptr;
+    Cloner cloner_ = nullptr;
+    bool destroyRequested_ = false;
+};
+
+} // namespace engine

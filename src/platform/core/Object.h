@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+// Base of everything a scene owns (objects and their components). Its life token is what weak
+// references watch: it dies with the object, so a reference to a destroyed object reads as none.
+class Object {
+public:
+    Object() : life_(std::make_shared<char>()) {}
+    // A copy is a new thing with its own identity.
+    Object(const Object&) : life_(std::make_shared<char>()) {}
+    Object& operator=(const Object&) { return *this; }
+    virtual ~Object() = default;
+
+    std::weak_ptr<const void> lifeToken() const { return life_; }
+
+private:
+    std::shared_ptr<char> life_;
+};
+
+} // namespace engine

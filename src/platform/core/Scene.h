@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class GameObject;
+
+// One loaded scene: the owner of its root objects.
+class Scene {
+public:
+    Scene(Engine& engine, std::string name, int buildIndex);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    // Position in the build list; -1 for a scene that is not in it.
+    int buildIndex() const { return buildIndex_; }
+    Engine& engine() const { return engine_; }
+
+    // A new active object among the roots, or under `parent` (which must be in this scene).
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+
+    // First object with that name or tag, depth first, active or not.
+    GameObject* find(std::string_view name) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+
+private:
+    friend class GameObject;
+    friend class ObjectCopier;
+    friend class SceneManager;
+
+    GameObject& adoptRoot(std::unique_ptr<GameObject> object);
+    std::unique_ptr<GameObject> releaseRoot(GameObject& object);
+
+    Engine& engine_;
+    std::string name_;
+    int buildIndex_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+};
+
+} // namespace engine

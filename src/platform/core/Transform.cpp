@@ -1,0 +1,65 @@
+#include "platform/core/Transform.h"
+
+#include "platform/core/GameObject.h"
+
+namespace engine {
+
+namespace {
+Vec3 divideSafely(Vec3 v, Vec3 s) {
+    auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+    return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+}
+} // namespace
+
+const Transform* Transform::parentTransform() const {
+    const GameObject* parent = owner_->parent();
+    return parent != nullptr ? &parent->transform() : nullptr;
+}
+
+Vec3 Transform::transformPoint(Vec3 local) const {
+    return position() + rotation() * local.scaled(lossyScale());
+}
+
+Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+    return divideSafely(rotation().inverse() * (world - position()), lossyScale());
+}
+
+Vec3 Transform::position() const {
+    const Transform* parent = parentTransform();
+    return parent != nullptr ? parent->transformPoint(localPosition_) : localPosition_;
+}
+
+Quat Transform::rotation() const {
+    const Transform* parent = parentTransform();
+    return parent != nullptr ? parent->rotation() * localRotation_ : localRotation_;
+}
+
+Vec3 Transform::lossyScale() const {
+    const Transform* parent = parentTransform();
+    return parent != nullptr ? parent->lossyScale().scaled(localScale_) : localScale_;
+}
+
+void Transform::setPosition(Vec3 world) {
+    const Transform* parent = parentTransform();
+    localPosition_ = parent != nullptr ? parent->inverseTransformPoint(world) : world;
+}
+
+void Transform::setRotation(Quat world) {
+    const Transform* parent = parentTransform();
+    setLocalRotation(parent != nullptr ? parent->rotation().inverse() * world : world);
+}
+
+void Transform::setPositionAndRotation(Vec3 world, Quat worldRotation) {
+    setPosition(world);
+    setRotation(worldRotation);
+}
+
+void Transform::lookAt(Vec3 worldTarget, Vec3 worldUp) {
+    const Vec3 direction = worldTarget - position();
+    if (direction.sqrLength() < 1e-12f) {
+        return;
+    }
+    setRotation(Quat::lookRotation(direction, worldUp));
+}
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/core/Quat.h"
+#include "platform/core/Vec3.h"
+
+namespace engine {
+
+class GameObject;
+
+// Position, rotation and scale of one scene object, local to its parent. World values are worked
+// out from the parent chain on demand.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+    Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
+
+    Vec3 position() const;
+    Quat rotation() const;
+    // World scale, ignoring any skew that rotated non-uniform parents would add.
+    Vec3 lossyScale() const;
+    void setPosition(Vec3 world);
+    void setRotation(Quat world);
+    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
+    void setPositionAndRotation(Vec3 world, Quat rotation);
+
+    Vec3 forward() const { return rotation() * Vec3::forward(); }
+    Vec3 right() const { return rotation() * Vec3::right(); }
+    Vec3 up() const { return rotation() * Vec3::up(); }
+
+    void lookAt(Vec3 worldTarget, Vec3 worldUp = Vec3::up());
+    void lookAt(const Transform& target, Vec3 worldUp = Vec3::up()) { lookAt(target.position(), worldUp); }
+    // Moves by `delta` given in world axes.
+    void translate(Vec3 delta) { setPosition(position() + delta); }
+    // Turns by Euler degrees about the object's own axes.
+    void rotate(Vec3 eulerDegrees) { setLocalRotation(localRotation_ * Quat::euler(eulerDegrees)); }
+
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+    Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
+    Vec3 inverseTransformDirection(Vec3 world) const { return rotation().inverse() * world; }
+
+    GameObject& gameObject() const { return *owner_; }
+
+private:
+    friend class GameObject;
+    const Transform* parentTransform() const;
+
+    GameObject* owner_;
+    Vec3 localPosition_ = Vec3::zero();
+    Quat localRotation_ = Quat::identity();
+    Vec3 localScale_ = Vec3::one();
+};
+
+} // namespace engine
