@@ -1,0 +1,164 @@
+#include "store/Vantrel_GameConstants.h"
+
+#include "platform/core/Log.h"
+#include "platform/prefs/SettingsStore.h"
+#include "store/ChapterWeaponTable.h"
+#include "store/PrefKeys.h"
+#include "store/PrefOps.h"
+#include "store/WeaponLevels.h"
+
+#include <optional>
+
+namespace vantrel {
+
+namespace K = PrefKeys;
+using PrefOps::read;
+using PrefOps::write;
+
+namespace {
+
+std::vector<std::string>& fill(std::vector<std::string>& list,
+                               const std::optional<ChapterWeaponTable::Entry>& entry, int level) {
+    list.clear();
+    if (entry) {
+        list.assign(entry->stats.begin(), entry->stats.end());
+        list.push_back(WeaponLevels::label(level));
+        list.emplace_back(entry->name);
+    }
+    return list;
+}
+
+} // namespace
+
+int Vantrel_GameConstants::getCash() { return read(K::cash); }
+void Vantrel_GameConstants::setCash(int cash) { write(K::cash, cash); }
+void Vantrel_GameConstants::incrementCash(int amount) { PrefOps::add(K::cash, amount); }
+void Vantrel_GameConstants::DecrementCash(int amount) {
+    PrefOps::subtract(K::cash, amount);
+}
+
+int Vantrel_GameConstants::getGamePlayerLevel() { return read(K::gamePlayerLevel); }
+void Vantrel_GameConstants::setGamePlayerLevel(int amount) {
+    PrefOps::add(K::gamePlayerLevel, amount);
+}
+
+int Vantrel_GameConstants::getChapterSelected() { return read(K::chapterSelected); }
+void Vantrel_GameConstants::setChapterSelected(int chapter) { write(K::chapterSelected, chapter); }
+
+int Vantrel_GameConstants::getRainLevel() { return read(K::rainLevel); }
+void Vantrel_GameConstants::setRainLevel(int level) { write(K::rainLevel, level); }
+int Vantrel_GameConstants::getDesertLevel() { return read(K::desertLevel); }
+void Vantrel_GameConstants::setDesertLevel(int level) { write(K::desertLevel, level); }
+int Vantrel_GameConstants::getSnowLevel() { return read(K::snowLevel); }
+void Vantrel_GameConstants::setSnowLevel(int level) { write(K::snowLevel, level); }
+int Vantrel_GameConstants::getCityLevel() { return read(K::cityLevel); }
+void Vantrel_GameConstants::setCityLevel(int level) { write(K::cityLevel, level); }
+int Vantrel_GameConstants::getScifiLevel() { return read(K::scifiLevel); }
+void Vantrel_GameConstants::setScifiLevel(int level) { write(K::scifiLevel, level); }
+int Vantrel_GameConstants::getTDMLevel() { return read(K::tdmLevel); }
+void Vantrel_GameConstants::setTDMLevel(int level) { write(K::tdmLevel, level); }
+int Vantrel_GameConstants::getnewTDMLevel() { return read(K::tdmNewLevel); }
+void Vantrel_GameConstants::setnewTDMLevel(int level) { write(K::tdmNewLevel, level); }
+
+int Vantrel_GameConstants::getRainLevelSelected() { return read(K::rainLevelSelected); }
+void Vantrel_GameConstants::setRainLevelSelected(int level) { write(K::rainLevelSelected, level); }
+int Vantrel_GameConstants::getDesertLevelSelected() { return read(K::desertLevelSelected); }
+void Vantrel_GameConstants::setDesertLevelSelected(int level) {
+    write(K::desertLevelSelected, level);
+}
+int Vantrel_GameConstants::getSnowLevelSelected() { return read(K::snowLevelSelected); }
+void Vantrel_GameConstants::setSnowLevelSelected(int level) { write(K::snowLevelSelected, level); }
+int Vantrel_GameConstants::getCityLevelSelected() { return read(K::cityLevelSelected); }
+void Vantrel_GameConstants::setCityLevelSelected(int level) { write(K::cityLevelSelected, level); }
+int Vantrel_GameConstants::getscifiLevelSelected() { return read(K::scifiLevelSelected); }
+void Vantrel_GameConstants::setscifiLevelSelected(int level) {
+    write(K::scifiLevelSelected, level);
+}
+int Vantrel_GameConstants::getTDMLevelSelected() { return read(K::tdmLevelSelected); }
+void Vantrel_GameConstants::setTDMLevelSelected(int level) { write(K::tdmLevelSelected, level); }
+int Vantrel_GameConstants::getTDMnewLevelSelected() { return read(K::tdmNewLevelSelected); }
+void Vantrel_GameConstants::setTDMnewLevelSelected(int level) {
+    write(K::tdmNewLevelSelected, level);
+}
+
+int Vantrel_GameConstants::getGunPistol() { return read(K::pistolGun); }
+void Vantrel_GameConstants::setGunPistol(int gun) { write(K::pistolGun, gun); }
+int Vantrel_GameConstants::getGunAssault() { return read(K::assaultGun); }
+void Vantrel_GameConstants::setGunAssault(int gun) { write(K::assaultGun, gun); }
+
+int Vantrel_GameConstants::getPistolUnlock(int i) { return read(K::indexed(K::pistolPrefix, i)); }
+void Vantrel_GameConstants::setPistolUnlock(int i, int value) {
+    write(K::indexed(K::pistolPrefix, i), value);
+}
+int Vantrel_GameConstants::getAssaultUnlock(int i) {
+    return read(K::indexed(K::assaultPrefix, i));
+}
+void Vantrel_GameConstants::setAssaultUnlock(int i, int value) {
+    write(K::indexed(K::assaultPrefix, i), value);
+}
+int Vantrel_GameConstants::GetPistolLevelUpdate(int i) {
+    return read(K::indexed(K::pistolLevelUpdatePrefix, i));
+}
+void Vantrel_GameConstants::SetPistolLevelUpdate(int i, int level) {
+    write(K::indexed(K::pistolLevelUpdatePrefix, i), level);
+}
+int Vantrel_GameConstants::GetAssaultLevelUpdate(int i) {
+    return read(K::indexed(K::assaultLevelUpdatePrefix, i));
+}
+void Vantrel_GameConstants::SetAssaultLevelUpdate(int i, int level) {
+    write(K::indexed(K::assaultLevelUpdatePrefix, i), level);
+}
+
+void Vantrel_GameConstants::setPistolLevel(int level) { write(K::pistolLevel, level); }
+void Vantrel_GameConstants::setAssaultLevel(int level) { write(K::assaultLevel, level); }
+
+int Vantrel_GameConstants::getSelectedSkin() { return read(K::characterSkinSelectionIndex); }
+void Vantrel_GameConstants::SetSelectedSkin(int skin) {
+    write(K::characterSkinSelectionIndex, skin);
+}
+int Vantrel_GameConstants::getCharacterSkinSystem(int i) {
+    return read(K::indexed(K::characterSkinSelectionPrefix, i));
+}
+void Vantrel_GameConstants::setCharacterSkinSystem(int i, int value) {
+    write(K::indexed(K::characterSkinSelectionPrefix, i), value);
+}
+
+std::vector<std::string>& Vantrel_GameConstants::perks() {
+    static std::vector<std::string> list;
+    return list;
+}
+
+std::vector<std::string>& Vantrel_GameConstants::getUpdatesPistol(int gun, int level) {
+    return fill(perks(), ChapterWeaponTable::pistol(gun, level), level);
+}
+
+std::vector<std::string>& Vantrel_GameConstants::getUpdatesAssault(int gun, int level) {
+    return fill(perks(), ChapterWeaponTable::assault(gun, level), level);
+}
+
+void Vantrel_GameConstants::resetPlayerPreff() {
+    setCash(5000);
+    PrefOps::zeroFamily(K::pistolLevelUpdatePrefix, 0, 4);
+    PrefOps::zeroFamily(K::pistolPrefix, 1, 4); // the starter pistol stays owned
+    PrefOps::zeroFamily(K::assaultLevelUpdatePrefix, 0, 4);
+    PrefOps::zeroFamily(K::assaultPrefix, 1, 4); // rifles 5 and 6 were never part of the reset
+    engine::Log::error("reset player prefab");
+}
+
+void Vantrel_GameConstants::InitializeFirstRun() {
+    if (read(K::firstTime) != 0) {
+        return;
+    }
+    incrementCash(300); // added, not set: coins stored earlier are kept
+    setPistolUnlock(0, 1);
+    setAssaultUnlock(0, 1);
+    setGunPistol(0);
+    setGunAssault(0);
+    setPistolLevel(0);
+    setAssaultLevel(0);
+    write(K::firstTime, 1);
+    engine::SettingsStore::active().setFloat(K::gameMusic, 1.0F);
+    engine::SettingsStore::active().setFloat(K::gameSound, 1.0F);
+}
+
+} // namespace vantrel
