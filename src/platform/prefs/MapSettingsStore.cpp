@@ -1,0 +1,59 @@
+#include "platform/prefs/MapSettingsStore.h"
+
+#include "platform/core/Log.h"
+
+#include <cmath>
+
+namespace engine {
+
+MapSettingsStore::~MapSettingsStore() {
+    // A dangling active store would crash the next static accessor instead of reporting it.
+    if (hasActive() && &active() == this) {
+        setActive(nullptr);
+    }
+}
+
+bool MapSettingsStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+template <class T>
+T MapSettingsStore::read(std::string_view key) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+        return T{};
+    }
+    if (const T* held = std::get_if<T>(&found->second)) {
+        return *held;
+    }
+    Log::warning("setting '" + std::string(key) + "' is stored as " +
+                 std::string(settingTypeName(found->second)) + " but was read as " +
+                 std::string(settingTypeName<T>()) + "; reading the default instead");
+    return T{};
+}
+
+void MapSettingsStore::setFloat(std::string_view key, float value) {
+    // SQLite would store NaN as NULL, and NaN never equals itself, so every write would hit disk.
+    if (std::isnan(value)) {
+        Log::warning("setting '" + std::string(key) + "': refusing to store NaN; keeping the old value");
+        return;
+    }
+    write(key, SettingValue(value));
+}
+
+void MapSettingsStore::write(std::string_view key, SettingValue value) {
+    const auto found = values_.find(key);
+    if (found != values_.end() && found->second == value) {
+        return;
+    }
+    commit(key, value);
+    if (found != values_.end()) {
+        found->second = std::move(value);
+    } else {
+        values_.emplace(std::string(key), std::move(value));
+    }
+}
+
+void MapSettingsStore::restore(std::string key, SettingValue value) {
+    values_.insert_or_assign(std::move(key), std::move(value));
+}
+
+} // namespace engine
