@@ -16,6 +16,8 @@ class Behaviour;
 // The named messages one behaviour class answers (there is no reflection to find them). A class
 // declares them in a static member:
 //   static void declareMessages(Messages<EnemyBodyPart>& m) { m.on("ApplyDamage", &EnemyBodyPart::hit); }
+// A base class that wants its subclasses to answer too declares it as a template:
+//   template <class T> static void declareMessages(Messages<T>& m) { m.on("ApplyDamage", &HitReceiver::receive); }
 class MessageTable {
 public:
     virtual ~MessageTable() = default;
@@ -44,12 +46,15 @@ bool unpackArgument(const std::any& arg, A& out) {
 template <class T>
 class Messages final : public MessageTable {
 public:
-    void on(std::string name, void (T::*handler)()) {
+    template <class U>
+        requires std::is_base_of_v<U, T>
+    void on(std::string name, void (U::*handler)()) {
         handlers_.push_back({std::move(name), [handler](T& t, const std::any&) { (t.*handler)(); }});
     }
 
-    template <class A>
-    void on(std::string name, void (T::*handler)(A)) {
+    template <class U, class A>
+        requires std::is_base_of_v<U, T>
+    void on(std::string name, void (U::*handler)(A)) {
         using Arg = std::remove_cvref_t<A>;
         std::string label = name;
         handlers_.push_back({std::move(name), [handler, label](T& t, const std::any& arg) {

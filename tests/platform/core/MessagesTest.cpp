@@ -87,3 +87,34 @@ TEST(Messages, CopiesAnswerTheSameMessages) {
     EXPECT_FLOAT_EQ(copy.getComponent<Health>()->taken, 3.5f);
     EXPECT_FLOAT_EQ(templ.getComponent<Health>()->taken, 0);
 }
+
+namespace {
+// A kit base that answers for its subclasses; the subclass adds to the handling.
+class Receiver : public engine::Behaviour {
+public:
+    template <class T>
+    static void declareMessages(engine::Messages<T>& m) {
+        m.on("ApplyDamage", &Receiver::receive);
+    }
+    virtual void receive(const HitRecord& r) { total += r.damage; }
+    float total = 0;
+};
+
+class TallyingReceiver : public Receiver {
+public:
+    void receive(const HitRecord& r) override {
+        ++tallied;
+        Receiver::receive(r);
+    }
+    int tallied = 0;
+};
+} // namespace
+
+TEST(Messages, SubclassesAnswerWhatTheirBaseDeclares) {
+    Engine engine;
+    GameObject& o = engine.createObject("part");
+    auto& r = o.addComponent<TallyingReceiver>();
+    o.sendMessage("ApplyDamage", HitRecord{12});
+    EXPECT_EQ(r.tallied, 1);
+    EXPECT_FLOAT_EQ(r.total, 12);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+
+namespace engine::ai {
+
+// A character's health. Hits arrive through `Deal`; a subclass may gate or decorate them and then
+// call `applyDamage`, which clamps, tells the character's motor and starts its death at 0.
+class CharacterHealth : public Behaviour {
+public:
+    float Health = 100;
+    float MaxHealth = 100;
+    float DamageMultiplier = 1;
+    bool IsTakingDamage = true;
+
+    // The kit's own rule: ignored while not taking damage or already dead.
+    virtual void Deal(float amount);
+
+protected:
+    void applyDamage(float multipliedAmount);
+};
+
+} // namespace engine::ai

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace engine::ai {
+
+// Moves and fights for one enemy: walks its waypoints, turns to the player and shoots when it
+// sees them, reacts to hits and dies. Shots reach the player as the named message "Damage" with
+// the amount, sent to the player's object.
+class Motor : public Behaviour {
+public:
+    enum class State { Patrol, Engage, Dead };
+
+    float walkSpeed = 1.5f;
+    float turnSpeed = 240.0f;       // degrees per second
+    float sightRange = 40.0f;
+    float fieldOfView = 140.0f;      // degrees
+    float fireInterval = 1.2f;       // seconds between shots
+    float damagePerShot = 4.0f;
+    float hitChance = 0.6f;          // 0 to 1
+    float waypointReach = 0.4f;
+    // Whom it fights; found by the tag "Player" when not set.
+    Ref<GameObject> target;
+
+    State state() const { return state_; }
+    bool isDead() const { return state_ == State::Dead; }
+    int shotsFired() const { return shotsFired_; }
+
+    // The kit's death: stops moving and shooting and lays the body down.
+    virtual void die();
+    virtual void onHealthChanged(float health, float maxHealth);
+
+    void onUpdate() override;
+
+private:
+    void patrol(float dt);
+    bool seesTarget(const GameObject& who) const;
+    void engage(GameObject& who, float dt);
+    void turnTowards(Vec3 point, float dt);
+
+    State state_ = State::Patrol;
+    std::size_t nextWaypoint_ = 0;
+    float fireCooldown_ = 0;
+    int shotsFired_ = 0;
+};
+
+} // namespace engine::ai

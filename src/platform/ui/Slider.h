@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Vec2.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+// A value between `minValue` and `maxValue` set by dragging a handle.
+class Slider : public Behaviour {
+public:
+    float minValue = 0;
+    float maxValue = 1;
+    bool interactable = true;
+    Vec2 size{300, 40};
+
+    float value() const { return value_; }
+    void setValue(float v);
+    void setValueWithoutNotify(float v);
+    void addListener(std::function<void(float)> listener) { listeners_.push_back(std::move(listener)); }
+    // Where the handle sits, 0 to 1 along the bar.
+    float normalizedValue() const;
+    void setNormalizedValue(float t) { setValue(minValue + (maxValue - minValue) * t); }
+
+private:
+    float clamped(float v) const;
+    float value_ = 0;
+    std::vector<std::function<void(float)>> listeners_;
+};
+
+} // namespace engine
