@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ComponentAllocator.h"
 #include "platform/core/Object.h"
 
 #include <memory>
@@ -24,6 +25,10 @@ public:
     Engine& engine() const;
 
     std::unique_ptr<Component> clone() const { return cloner_(*this); }
+
+    // Deleting through a Component pointer passes the most-derived size (virtual destructor).
+    static void* operator new(std::size_t size) { return ComponentAllocator::allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { ComponentAllocator::release(block, size); }
 
 private:
     friend class GameObject;
