@@ -15,6 +15,7 @@
 
 namespace engine {
 
+#ifndef VANTREL_PLAIN_HEAP
 namespace {
 
 constexpr std::size_t classCount = ComponentAllocator::largestPooled / ComponentAllocator::granularity;
@@ -65,6 +66,7 @@ std::size_t classIndex(std::size_t size) {
 }
 
 } // namespace
+#endif
 
 void* ComponentAllocator::allocate(std::size_t size) {
 #ifndef VANTREL_PLAIN_HEAP
