@@ -1,0 +1,73 @@
+#include "platform/physics/bullet/BulletWorld.h"
+
+#include "platform/physics/bullet/ColliderEntry.h"
+#include "platform/physics/bullet/IgnoredPairs.h"
+
+namespace engine {
+
+namespace {
+class PairRule final : public btOverlapFilterCallback {
+public:
+    explicit PairRule(const IgnoredPairs& ignored) : ignored_(ignored) {}
+
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0 ||
+            (b->m_collisionFilterGroup & a->m_collisionFilterMask) == 0) {
+            return false;
+        }
+        const ColliderEntry* ea = entryOf(static_cast<const btCollisionObject*>(a->m_clientObject));
+        const ColliderEntry* eb = entryOf(static_cast<const btCollisionObject*>(b->m_clientObject));
+        if (ea == nullptr || eb == nullptr) {
+            return true;
+        }
+        if (ea->body != nullptr && ea->body == eb->body) {
+            return false;
+        }
+        return !ignored_.contains(ea->id, eb->id);
+    }
+
+private:
+    const IgnoredPairs& ignored_;
+};
+} // namespace
+
+BulletWorld::BulletWorld(const IgnoredPairs& ignored)
+    : filter_(std::make_unique<PairRule>(ignored)),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())) {
+    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+}
+
+BulletWorld::~BulletWorld() = default;
+
+void BulletWorld::add(btCollisionObject& object, bool moving) {
+    const int group = moving ? movingGroup : staticGroup;
+    const int mask = (moving ? anyCollider : movingGroup) | queryGroup;
+    if (auto* body = btRigidBody::upcast(&object)) {
+        world_->addRigidBody(body, group, mask);
+    } else {
+        world_->addCollisionObject(&object, group, mask);
+    }
+}
+
+void BulletWorld::remove(btCollisionObject& object) {
+    if (auto* body = btRigidBody::upcast(&object)) {
+        world_->removeRigidBody(body);
+    } else {
+        world_->removeCollisionObject(&object);
+    }
+}
+
+void BulletWorld::refilter(btCollisionObject& object) {
+    const bool moving = (object.getBroadphaseHandle()->m_collisionFilterGroup & movingGroup) != 0;
+    const int activation = object.getActivationState();
+    remove(object);
+    add(object, moving);
+    object.forceActivationState(activation);
+}
+
+} // namespace engine

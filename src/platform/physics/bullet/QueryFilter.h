@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/physics/RaycastHit.h"
+
+class btCollisionObject;
+
+namespace engine {
+
+class IgnoredPairs;
+struct ColliderEntry;
+
+// Which colliders a query may report: triggers only when asked; never the asking collider
+// itself nor those it ignores.
+class QueryFilter {
+public:
+    explicit QueryFilter(QueryTriggers triggers, const ColliderEntry* self = nullptr,
+                         const IgnoredPairs* ignored = nullptr)
+        : triggers_(triggers), self_(self), ignored_(ignored) {}
+
+    bool accepts(const btCollisionObject* object) const;
+
+private:
+    QueryTriggers triggers_;
+    const ColliderEntry* self_;
+    const IgnoredPairs* ignored_;
+};
+
+} // namespace engine
