@@ -1,0 +1,101 @@
+#include "platform/input/UiHitTest.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Rect.h"
+#include "platform/core/Scene.h"
+#include "platform/input/CanvasSpace.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+template <class T>
+const T* live(const GameObject& object) {
+    const T* c = object.getComponent<T>();
+    return c != nullptr && c->isActiveAndEnabled() ? c : nullptr;
+}
+
+bool interactable(const Behaviour& control) {
+    if (const auto* b = dynamic_cast<const Button*>(&control)) return b->interactable;
+    if (const auto* t = dynamic_cast<const Toggle*>(&control)) return t->interactable;
+    if (const auto* s = dynamic_cast<const Slider*>(&control)) return s->interactable;
+    return false;
+}
+} // namespace
+
+void UiHitTest::collectCanvases(GameObject& object, std::vector<Canvas*>& out) {
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    if (Canvas* canvas = object.getComponent<Canvas>(); canvas != nullptr && canvas->isActiveAndEnabled()) {
+        if (canvas->mode == Canvas::Mode::ScreenOverlay) {
+            out.push_back(canvas);
+        }
+        return;
+    }
+    for (const auto& child : object.children()) {
+        collectCanvases(*child, out);
+    }
+}
+
+std::vector<Canvas*> UiHitTest::overlayCanvases(Engine& engine) {
+    std::vector<Canvas*> out;
+    // The persistent scene's overlays (loading screens, adverts) come after the level's, so
+    // they lie on top when the sort orders tie.
+    for (Scene* scene : {&engine.scenes().active(), &engine.scenes().persistent()}) {
+        for (const auto& root : scene->roots()) {
+            collectCanvases(*root, out);
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return out;
+}
+
+std::optional<Rect> UiHitTest::catchArea(const GameObject& object) {
+    if (const auto* b = live<Button>(object)) return CanvasSpace::areaOf(object, b->size);
+    if (const auto* t = live<Toggle>(object)) return CanvasSpace::areaOf(object, t->size);
+    if (const auto* s = live<Slider>(object)) return CanvasSpace::areaOf(object, s->size);
+    if (const auto* i = live<Image>(object)) return CanvasSpace::areaOf(object, i->size);
+    return std::nullopt;
+}
+
+void UiHitTest::topmostIn(const GameObject& object, Vec2 point, const GameObject*& top) {
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    if (const auto area = catchArea(object); area && area->contains(point)) {
+        top = &object;
+    }
+    for (const auto& child : object.children()) {
+        topmostIn(*child, point, top);
+    }
+}
+
+Behaviour* UiHitTest::liveControlOn(const GameObject& object) {
+    if (auto* b = object.getComponent<Button>(); b != nullptr && b->isActiveAndEnabled()) return b;
+    if (auto* t = object.getComponent<Toggle>(); t != nullptr && t->isActiveAndEnabled()) return t;
+    if (auto* s = object.getComponent<Slider>(); s != nullptr && s->isActiveAndEnabled()) return s;
+    return nullptr;
+}
+
+Behaviour* UiHitTest::controlAt(const std::vector<Canvas*>& canvases, Vec2 canvasPoint) {
+    const GameObject* top = nullptr;
+    for (const Canvas* canvas : canvases) {
+        topmostIn(canvas->gameObject(), canvasPoint, top);
+    }
+    for (const GameObject* o = top; o != nullptr; o = o->parent()) {
+        if (Behaviour* control = liveControlOn(*o)) {
+            return interactable(*control) ? control : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,108 @@
+#include "platform/input/UiPointer.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/CanvasSpace.h"
+#include "platform/input/InputState.h"
+#include "platform/input/UiHitTest.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void UiPointer::update(Engine& engine, const InputState& input) {
+    update(UiHitTest::overlayCanvases(engine), input, engine.screen());
+}
+
+void UiPointer::update(const std::vector<Canvas*>& canvases, const InputState& input, const Screen& screen) {
+    // Presses whose finger is gone without an end (state reset) end quietly.
+    std::erase_if(presses_, [&input](const Press& p) { return !input.hasTouch(p.fingerId); });
+
+    for (int i = 0; i < input.touchCount(); ++i) {
+        const Touch& touch = input.touch(i);
+        const Vec2 point = CanvasSpace::fromScreen(touch.position, screen);
+        if (touch.phase == TouchPhase::Began) {
+            // A finger id seen again is a new finger, even if the old one's end went unseen.
+            std::erase_if(presses_, [&touch](const Press& p) { return p.fingerId == touch.fingerId; });
+            begin(touch.fingerId, UiHitTest::controlAt(canvases, point), point);
+            continue;
+        }
+        const auto press = std::find_if(presses_.begin(), presses_.end(),
+                                        [&touch](const Press& p) { return p.fingerId == touch.fingerId; });
+        if (press == presses_.end()) {
+            continue;
+        }
+        if (!press->target) {
+            presses_.erase(press);
+            continue;
+        }
+        press->over = UiHitTest::controlAt(canvases, point) == press->target.get();
+        if (touch.phase == TouchPhase::Moved) {
+            if (auto* slider = dynamic_cast<Slider*>(press->target.get())) {
+                drag(*slider, point);
+            }
+        } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+            Press done = *press;
+            presses_.erase(press);
+            finish(done, touch.phase == TouchPhase::Ended && done.over);
+        }
+    }
+    refreshPressedLooks();
+}
+
+void UiPointer::begin(int fingerId, Behaviour* control, Vec2 point) {
+    if (control == nullptr) {
+        return;
+    }
+    presses_.push_back({fingerId, Ref<Behaviour>(control)});
+    if (auto* slider = dynamic_cast<Slider*>(control)) {
+        drag(*slider, point);
+    }
+}
+
+void UiPointer::finish(Press& press, bool overTarget) {
+    if (!overTarget || !press.target) {
+        return;
+    }
+    if (auto* button = dynamic_cast<Button*>(press.target.get())) {
+        button->click();
+    } else if (auto* toggle = dynamic_cast<Toggle*>(press.target.get())) {
+        toggle->click();
+    }
+}
+
+void UiPointer::drag(Slider& slider, Vec2 point) {
+    const Rect area = CanvasSpace::areaOf(slider.gameObject(), slider.size);
+    const bool vertical = slider.size.y > slider.size.x;
+    const float along = vertical ? (point.y - area.y) / std::max(area.height, 1e-6f)
+                                 : (point.x - area.x) / std::max(area.width, 1e-6f);
+    slider.setNormalizedValue(std::clamp(along, 0.0f, 1.0f));
+}
+
+void UiPointer::refreshPressedLooks() {
+    std::vector<Ref<Button>> now;
+    for (const Press& p : presses_) {
+        if (auto* button = dynamic_cast<Button*>(p.target.get()); button != nullptr && p.over) {
+            now.emplace_back(button);
+        }
+    }
+    for (const Ref<Button>& old : pressedLooks_) {
+        if (old && std::find(now.begin(), now.end(), old) == now.end()) {
+            old->setPressed(false);
+        }
+    }
+    for (const Ref<Button>& b : now) {
+        b->setPressed(true);
+    }
+    pressedLooks_ = std::move(now);
+}
+
+void UiPointer::cancelAll() {
+    presses_.clear();
+    refreshPressedLooks();
+}
+
+} // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+// The control names the game's scenes and behaviours use.
+namespace engine::touch::names {
+
+inline constexpr std::string_view joystickHorizontal = "JoystickHorizontal";
+inline constexpr std::string_view joystickVertical = "JoystickVertical";
+inline constexpr std::string_view lookHorizontal = "HorizontalTouch";
+inline constexpr std::string_view lookVertical = "VerticalTouch";
+inline constexpr std::string_view fire = "ShootSniper";
+inline constexpr std::string_view reload = "ReloadSniper";
+inline constexpr std::string_view zoom = "SniperZoom";
+inline constexpr std::string_view jump = "Assault Crouch";
+inline constexpr std::string_view grenade = "GButtonHandler";
+inline constexpr std::string_view weaponPrevious = "WeaponPrevious";
+inline constexpr std::string_view weaponNext = "WeaponNext";
+inline constexpr std::string_view pause = "Pause";
+inline constexpr std::string_view interact = "Interact";
+inline constexpr std::string_view toggleThirdPerson = "Toggle3rdPerson";
+
+} // namespace engine::touch::names
