@@ -1,0 +1,9 @@
+#include "ads/AdmobInterstitial.h"
+
+#include "ads/InterstitialAds.h"
+
+namespace vantrel {
+
+void AdmobInterstitial::showInter() { InterstitialAds::requestAndShow(); }
+
+} // namespace vantrel

@@ -1,0 +1,108 @@
+#include "ads/MediationSettings.h"
+
+#include "platform/app/ContentFolder.h"
+#include "platform/core/Log.h"
+#include "platform/kits/adservices/MediationWrapper.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+
+namespace vantrel {
+
+namespace {
+
+struct DeploymentIds {
+    bool read = false;
+    std::string applicationId;
+    std::string bannerAdUnitId;
+    std::string interOnSelectionAdUnitId;
+    std::string rewardedAdUnitId;
+};
+
+DeploymentIds& storage() {
+    static DeploymentIds deployment;
+    return deployment;
+}
+
+// Read once, on first use; a bad file is reported that once, not at every advert.
+const DeploymentIds& ids() {
+    if (!storage().read) {
+        MediationSettings::loadFrom(MediationSettings::deploymentFile());
+    }
+    return storage();
+}
+
+constexpr const char* section = "mediation";
+
+void reportField(const std::filesystem::path& file, const std::string& field, const std::string& value) {
+    engine::Log::error(file.string() + ": field \"" + field + "\" has value " + value +
+                       "; expected a non-empty string. Adverts of that id stay off.");
+}
+
+// The id under `key`, or empty after reporting what was found instead.
+std::string readId(const std::filesystem::path& file, const nlohmann::json& ads, const char* key) {
+    const std::string field = std::string(section) + "." + key;
+    const auto it = ads.find(key);
+    if (it == ads.end()) {
+        reportField(file, field, "(missing)");
+        return {};
+    }
+    if (!it->is_string() || it->get<std::string>().empty()) {
+        reportField(file, field, it->dump());
+        return {};
+    }
+    return it->get<std::string>();
+}
+
+} // namespace
+
+std::filesystem::path MediationSettings::deploymentFile() { return engine::ContentFolder::file("deployment.json"); }
+
+bool MediationSettings::loadFrom(const std::filesystem::path& file) {
+    DeploymentIds& out = storage();
+    out = DeploymentIds{};
+    out.read = true;
+    std::ifstream in(file);
+    if (!in) {
+        engine::Log::error(file.string() + ": cannot be opened; no advert ids, adverts stay off.");
+        return false;
+    }
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+        engine::Log::error(file.string() + ": not valid JSON (" + e.what() + "); adverts stay off.");
+        return false;
+    }
+    const auto ads = root.is_object() ? root.find(section) : root.end();
+    if (!root.is_object() || ads == root.end() || !ads->is_object()) {
+        const std::string value = root.is_object() && ads != root.end() ? ads->dump() : "(missing)";
+        engine::Log::error(file.string() + ": field \"" + section + "\" has value " + value +
+                           "; expected an object of advert ids. Adverts stay off.");
+        return false;
+    }
+    out.applicationId = readId(file, *ads, "applicationId");
+    out.bannerAdUnitId = readId(file, *ads, "bannerAdUnitId");
+    out.interOnSelectionAdUnitId = readId(file, *ads, "interOnSelectionAdUnitId");
+    out.rewardedAdUnitId = readId(file, *ads, "rewardedAdUnitId");
+    const std::array<const std::string*, 4> all{&out.applicationId, &out.bannerAdUnitId,
+                                                &out.interOnSelectionAdUnitId, &out.rewardedAdUnitId};
+    return std::none_of(all.begin(), all.end(), [](const std::string* id) { return id->empty(); });
+}
+
+const std::string& MediationSettings::applicationId() { return ids().applicationId; }
+const std::string& MediationSettings::bannerAdUnitId() { return ids().bannerAdUnitId; }
+const std::string& MediationSettings::interOnSelectionAdUnitId() { return ids().interOnSelectionAdUnitId; }
+const std::string& MediationSettings::rewardedAdUnitId() { return ids().rewardedAdUnitId; }
+
+void MediationSettings::startMediation(engine::Engine& engine, bool consent) {
+    engine::ads::MediationWrapper& wrapper = engine::ads::MediationWrapper::instance();
+    wrapper.attach(engine);
+    wrapper.start(consent);
+    userConsent = consent;
+}
+
+} // namespace vantrel

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+#include <vector>
+
+namespace vantrel {
+
+// The enemy's world-space canvas: a floating number per applied hit and a short-lived health bar.
+class EnemyCanvasControllerScript : public engine::Behaviour {
+public:
+    static constexpr float textLifeSeconds = 1.5f;
+    static constexpr float textRise = 0.2f;
+    static constexpr float textRiseSeconds = 1.0f;
+    static constexpr float barShowSeconds = 1.0f;
+
+    // Scene-wired: text templates, all children of one parent, used in turn.
+    std::vector<engine::Ref<engine::Text>> HitText;
+    engine::Ref<engine::Image> HealthBar;
+
+    // Next template to use.
+    int count = 0;
+
+    // `target` (may be none) is what the number and the bar turn to face.
+    void LaunchText(float damage, const engine::GameObject* target, float fill);
+
+    // The number as shown: shortest decimal text, "25" or "12.5".
+    static std::string damageText(float damage);
+
+private:
+    engine::GameObject& copyNextTemplate();
+    void showHealthBar(const engine::GameObject* target, float fill);
+    engine::Routine hideHealthBar();
+};
+
+} // namespace vantrel

@@ -1,0 +1,96 @@
+#include "missions/TargetIndicatorTracker.h"
+
+#include "platform/core/Engine.h"
+
+namespace vantrel {
+
+TargetIndicatorTracker::Placement TargetIndicatorTracker::place(engine::Vec3 screenPoint, engine::Screen screen,
+                                                                float markerOffset, float arrowMargin) {
+    const float width = static_cast<float>(screen.width);
+    const float height = static_cast<float>(screen.height);
+    const float x = screenPoint.x;
+    const float y = screenPoint.y;
+    if (screenPoint.z > 0 && x > 0 && x < width && y > 0 && y < height) {
+        return {true, {x, y + markerOffset, 0.0f}};
+    }
+    // Behind the camera the projection comes out mirrored; the border checks use the mirrored point,
+    // but a coordinate no test moves keeps its projected value.
+    const float tx = screenPoint.z < 0 ? -x : x;
+    const float ty = screenPoint.z < 0 ? -y : y;
+    engine::Vec3 arrow{x, y, 0.0f};
+    if (tx > width) {
+        arrow.x = width - arrowMargin;
+    }
+    if (tx < 0) {
+        arrow.x = arrowMargin;
+    }
+    if (ty > height) {
+        arrow.y = height - arrowMargin;
+    }
+    if (ty < 0) {
+        arrow.y = arrowMargin;
+    }
+    return {false, arrow};
+}
+
+void TargetIndicatorTracker::onUpdate() {
+    if (checkIndicatorActivate) {
+        placeIndicators();
+    }
+}
+
+void TargetIndicatorTracker::placeIndicators() {
+    if (!go || !OnScreenSprite || !OffScreenSprite || !CC) {
+        return;
+    }
+    const engine::Vec3 projected = CC->worldToScreenPoint(go->transform().position());
+    const Placement where = place(projected, engine().screen(), markerOffset_, arrowMargin_);
+    engine::GameObject& marker = OnScreenSprite->gameObject();
+    engine::GameObject& arrow = OffScreenSprite->gameObject();
+    if (where.onScreen) {
+        marker.transform().setPosition(where.position);
+    } else {
+        arrow.transform().setPosition(where.position);
+    }
+    marker.setActive(where.onScreen);
+    arrow.setActive(!where.onScreen);
+}
+
+void TargetIndicatorTracker::setIndicators(engine::GameObject& marker, engine::GameObject& arrow, engine::Camera& camera) {
+    OnScreenSprite = marker.getComponent<engine::Image>();
+    OffScreenSprite = arrow.getComponent<engine::Image>();
+    marker.setActive(true);
+    arrow.setActive(true);
+    CC = &camera;
+}
+
+void TargetIndicatorTracker::showIndicators(bool on) {
+    if (OnScreenSprite) {
+        OnScreenSprite->gameObject().setActive(on);
+    }
+    if (OffScreenSprite) {
+        OffScreenSprite->gameObject().setActive(on);
+    }
+}
+
+void TargetIndicatorTracker::ActivateIndicators() {
+    checkIndicatorActivate = true;
+    showIndicators(true);
+}
+
+void TargetIndicatorTracker::DeActivateIndicators() {
+    checkIndicatorActivate = false;
+    showIndicators(false);
+}
+
+void TargetIndicatorTracker::SetNaviagtiojnOff() {
+    // Only the drawing stops; the objects stay on and placement goes on.
+    if (OnScreenSprite) {
+        OnScreenSprite->setEnabled(false);
+    }
+    if (OffScreenSprite) {
+        OffScreenSprite->setEnabled(false);
+    }
+}
+
+} // namespace vantrel

@@ -1,0 +1,7 @@
+#include "missions/messageRowSetterScript.h"
+
+namespace vantrel {
+
+void messageRowSetterScript::setImage(const std::string& picture) { Character->sprite = picture; }
+
+} // namespace vantrel

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+#include "platform/kits/adservices/AdDisplay.h"
+#include "platform/kits/adservices/InterstitialSlot.h"
+#include "platform/kits/adservices/MediationDriver.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::ads {
+
+// The ad-mediation wrapper over a simulated mobile-ads network (nothing goes over the network).
+// One per process, created on first use and kept across scene loads. Every wait runs on real
+// time, fed by a MediationDriver (see attach), so an advert requested while the time scale is 0
+// still appears.
+class MediationWrapper {
+public:
+    struct Settings {
+        // Real seconds from a request to the advert being loaded (or failing).
+        float loadDelaySeconds = 2.0f;
+        bool loadsFail = false;
+    };
+    static constexpr float loadingOverlaySeconds = 1.0f;
+    static constexpr float loadCheckSeconds = 0.1f;
+
+    static MediationWrapper& instance();
+    // Throws the process-wide instance away and starts a fresh one (tests only).
+    static void resetForTests();
+
+    // Puts a driver into `engine` on an object kept across scene loads; once per engine.
+    void attach(Engine& engine);
+    bool attached() const { return static_cast<bool>(driver_); }
+    bool drives(const MediationDriver& driver) const { return driver_.get() == &driver; }
+    // Advances every wait by `realSeconds`. Called by the driver.
+    void tick(float realSeconds);
+
+    // Starts the network once; a later call only updates the consent flag.
+    void start(bool consent);
+    bool started() const { return started_; }
+    bool consent() const { return consent_; }
+
+    Settings& settings() { return settings_; }
+
+    void requestInterstitial(std::string_view unitId);
+    void showInterstitial(std::string_view unitId);
+    // Null when that unit has never been requested.
+    const InterstitialSlot* interstitial(std::string_view unitId) const;
+
+    // The advert overlay, for the desktop to draw and the player to dismiss.
+    AdDisplay display() const { return display_; }
+    const std::string& displayedUnit() const { return displayedUnit_; }
+    // The player closes the advert on screen; nothing happens while none is showing.
+    void close();
+
+    // What tests count.
+    int interstitialRequests() const { return requests_; }
+    int interstitialLoads() const { return loads_; }
+    int interstitialShows() const { return shows_; }
+
+private:
+    MediationWrapper() = default;
+
+    InterstitialSlot* find(std::string_view unitId);
+    InterstitialSlot& slotFor(std::string_view unitId);
+    void finishDueLoads();
+    void runDisplay();
+    void runWaitingShows();
+
+    static std::unique_ptr<MediationWrapper>& storage();
+
+    Settings settings_;
+    bool started_ = false;
+    bool consent_ = false;
+    Ref<MediationDriver> driver_;
+    double now_ = 0;
+    double overlayEndsAt_ = 0;
+    std::vector<InterstitialSlot> slots_;
+    AdDisplay display_ = AdDisplay::None;
+    std::string displayedUnit_;
+    int requests_ = 0;
+    int loads_ = 0;
+    int shows_ = 0;
+};
+
+} // namespace engine::ads
