@@ -2,13 +2,30 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
+#include "platform/core/Ref.h"
+
+#include <string>
 
 namespace engine::fps {
 
-// The aiming mark in the middle of the screen; disabled, it is not drawn.
+class PlayerEventHandler;
+
+// The aiming mark in the middle of the screen: its texture drawn centred in `color`. Disabled it
+// is not drawn, nor while zoomed in or dead when told to hide then.
 class SimpleCrosshair : public Behaviour {
 public:
     Color color = Color::white();
+    std::string texture = "crosshair";
+    // Width and height in reference pixels (a 1920 × 1080 screen).
+    float size = 48;
+    bool hideWhileZoomed = true;
+    bool hideWhenDead = true;
+
+    // Whether the renderer draws it this frame.
+    bool shown() const;
+
+private:
+    mutable Ref<PlayerEventHandler> events_;
 };
 
 } // namespace engine::fps
