@@ -1,0 +1,148 @@
+// Frame time of the desktop loop with a level-sized scene (200 meshes) and a full HUD (50 widgets)
+// in a 1280x720 window on the current display, and the CPU side of drawing on its own. Run it
+// under Xvfb to measure the software renderer: xvfb-run -s "-screen 0 1280x720x24" bench_render
+#include "platform/app/DesktopApp.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Billboard.h"
+#include "platform/render/FontAtlas.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderList.h"
+#include "platform/render/SceneLighting.h"
+#include "platform/render/UiPainter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int meshCount = 200;
+constexpr int widgetCount = 50;
+
+// Keeps the scene moving, as a level does.
+class Spin : public engine::Behaviour {
+public:
+    void onUpdate() override { transform().rotate({0, 40 * time().deltaTime(), 0}); }
+};
+
+void buildLevel(engine::Engine& engine) {
+    engine::GameObject& eye = engine.createObject("camera");
+    eye.setTag("MainCamera");
+    eye.transform().setPosition({0, 6, -18});
+    eye.transform().setEulerAngles({15, 0, 0});
+    eye.addComponent<engine::Camera>();
+    engine.createObject("sun").addComponent<engine::Light>().transform().setEulerAngles({50, 30, 0});
+    auto& look = engine.createObject("look").addComponent<engine::SceneLighting>();
+    look.fog = engine::FogMode::Exponential;
+    look.fogDensity = 0.02f;
+    auto& ground = engine.createObject("ground").addComponent<engine::MeshRenderer>();
+    ground.mesh = engine::MeshKind::Plane;
+    ground.transform().setLocalScale({8, 1, 8});
+    for (int i = 1; i < meshCount; ++i) {
+        engine::GameObject& o = engine.createObject("prop " + std::to_string(i));
+        o.transform().setPosition({static_cast<float>(i % 20 - 10) * 2.5f, 0.5f, static_cast<float>(i / 20) * 3.0f});
+        auto& mesh = o.addComponent<engine::MeshRenderer>();
+        mesh.mesh = static_cast<engine::MeshKind>(i % 4);
+        mesh.color = {0.3f + 0.07f * static_cast<float>(i % 10), 0.4f, 0.8f - 0.07f * static_cast<float>(i % 10), 1};
+        if (i % 3 == 0) {
+            o.addComponent<Spin>();
+        }
+    }
+    for (int i = 0; i < 10; ++i) {
+        engine.createObject("orb").addComponent<engine::Billboard>().transform().setPosition({static_cast<float>(i) - 5, 3, 4});
+    }
+}
+
+void buildHud(engine::Engine& engine) {
+    auto& canvas = engine.createObject("hud").addComponent<engine::Canvas>();
+    auto widget = [&](const std::string& name, float x, float y) -> engine::GameObject& {
+        engine::GameObject& o = engine.createObject(name, &canvas.gameObject());
+        o.transform().setPosition({x, y, 0});
+        return o;
+    };
+    for (int i = 0; i < widgetCount; ++i) {
+        const float x = 120.0f + static_cast<float>(i % 10) * 180.0f;
+        const float y = 100.0f + static_cast<float>(i / 10) * 200.0f;
+        engine::GameObject& o = widget("widget " + std::to_string(i), x, y);
+        switch (i % 5) {
+        case 0: o.addComponent<engine::Image>().color = {0, 0, 0, 0.5f}; o.addComponent<engine::Text>().text = "Ammo 30/90"; break;
+        case 1: o.addComponent<engine::Image>().sprite = "weapon"; o.addComponent<engine::Button>(); break;
+        case 2: {
+            auto& bar = o.addComponent<engine::Image>();
+            bar.fillMethod = engine::FillMethod::Radial;
+            bar.fillAmount = 0.6f;
+            break;
+        }
+        case 3: o.addComponent<engine::Slider>().setValueWithoutNotify(0.4f); break;
+        default: o.addComponent<engine::Toggle>().setIsOnWithoutNotify(true); break;
+        }
+    }
+}
+
+// One whole frame of the desktop loop: events, engine step, render, present.
+void BM_DesktopFrame(benchmark::State& state) {
+    std::string why;
+    if (!engine::DesktopApp::displayAvailable(&why)) {
+        state.SkipWithError(("no display: " + why).c_str());
+        return;
+    }
+    engine::Engine engine;
+    engine::DesktopApp app(engine, {1280, 720, false, false, false});
+    buildLevel(engine);
+    buildHud(engine);
+    for (int i = 0; i < 10; ++i) {
+        app.runFrame();  // first frames: shaders warm, glyphs into the atlas
+    }
+    for (auto _ : state) {
+        app.runFrame();
+    }
+    state.SetLabel(app.window().rendererName());
+}
+BENCHMARK(BM_DesktopFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// What the renderer does on the CPU before any OpenGL call: gathering the scene.
+void BM_CollectScene(benchmark::State& state) {
+    engine::Engine engine;
+    engine.screen() = {1280, 720};
+    buildLevel(engine);
+    buildHud(engine);
+    engine.step(1.0f / 60.0f);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine::RenderList::collect(engine));
+    }
+}
+BENCHMARK(BM_CollectScene)->Unit(benchmark::kMicrosecond);
+
+// ...and turning the HUD into triangles.
+void BM_PaintHud(benchmark::State& state) {
+    engine::Engine engine;
+    buildHud(engine);
+    engine.step(1.0f / 60.0f);
+    engine::FontAtlas font;
+    std::vector<engine::UiVertex> out;
+    const engine::RenderList list = engine::RenderList::collect(engine);
+    for (auto _ : state) {
+        out.clear();
+        engine::UiPainter painter(font, out);
+        for (const engine::Canvas* c : list.overlays) {
+            painter.paintOverlay(*c, {1280, 720});
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["vertices"] = static_cast<double>(out.size());
+}
+BENCHMARK(BM_PaintHud)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,119 @@
+#include "platform/app/DesktopApp.h"
+
+#include "platform/audio/NullAudioDevice.h"
+#include "platform/audio/SdlAudioDevice.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/InputSource.h"
+#include "platform/input/SdlInput.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/Picture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+
+namespace engine {
+
+namespace {
+constexpr float firstFrameSeconds = 1.0f / 60.0f;
+
+double wallSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+} // namespace
+
+bool DesktopApp::displayAvailable(std::string* why) { return Window::displayAvailable(why); }
+
+DesktopApp::DesktopApp(Engine& engine, Options options) : engine_(engine) {
+    window_ = std::make_unique<Window>(WindowOptions{"Vantrel", options.width, options.height, options.fullscreen, options.vsync});
+    engine_.screen() = window_->drawableSize();
+    renderer_ = std::make_unique<GlRenderer>();
+    Log::debug("rendering with " + window_->rendererName());
+    if (options.sound) {
+        audio_ = SdlAudioDevice::open();
+    }
+    if (!audio_) {
+        audio_ = std::make_unique<NullAudioDevice>();
+    }
+    controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!controllers_) {
+        Log::warning(std::string("no game controllers: ") + SDL_GetError());
+    }
+    state_ = &InputSource::install(engine_).state;
+    input_ = std::make_unique<SdlInput>(*state_, engine_.screen());
+}
+
+DesktopApp::~DesktopApp() {
+    input_.reset();  // closes its controllers while the subsystem is still up
+    if (controllers_) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+}
+
+InputState& DesktopApp::input() { return *state_; }
+
+void DesktopApp::setFocusListener(std::function<void(bool)> listener) { window_->setFocusListener(std::move(listener)); }
+
+float DesktopApp::nextFrameSeconds() {
+    const double now = wallSeconds();
+    const double elapsed = lastTick_ < 0 ? firstFrameSeconds : now - lastTick_;
+    lastTick_ = now;
+    return std::clamp(static_cast<float>(elapsed), 0.0f, longestFrameSeconds);
+}
+
+bool DesktopApp::runFrame(bool keepFrame) {
+    input_->beginFrame();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        window_->handleEvent(event);
+        input_->handleEvent(event);
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+            window_->toggleFullscreen();
+        }
+    }
+    if (window_->closeRequested()) {
+        return false;
+    }
+    engine_.screen() = window_->drawableSize();
+    const float seconds = nextFrameSeconds();
+    engine_.step(seconds);
+    audio_->play(engine_, seconds);
+    renderer_->render(engine_);
+    if (keepFrame) {
+        kept_ = std::make_unique<Picture>(renderer_->readFrame());
+    }
+    window_->present();
+    return true;
+}
+
+void DesktopApp::saveLastFrame(const std::filesystem::path& file) const {
+    if (!kept_) {
+        throw std::runtime_error("no frame was drawn to write to " + file.string());
+    }
+    kept_->writePng(file);
+}
+
+int DesktopApp::run(std::optional<long> frames, std::optional<std::filesystem::path> screenshot) {
+    bool open = true;
+    for (long frame = 0; open && (!frames || frame < *frames); ++frame) {
+        // Without a frame count any frame may turn out to be the last one.
+        const bool last = !frames || frame + 1 == *frames;
+        open = runFrame(last && screenshot.has_value());
+    }
+    if (!screenshot) {
+        return 0;
+    }
+    try {
+        saveLastFrame(*screenshot);
+    } catch (const std::runtime_error& e) {
+        std::cerr << "vantrel: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/app/Window.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class AudioDevice;
+class Engine;
+class GlRenderer;
+class InputState;
+class Picture;
+class SdlInput;
+
+// The desktop game loop on a given engine. Each frame: SdlInput::beginFrame, every pending SDL
+// event to the window and to SdlInput (F11 toggles fullscreen), the engine stepped by the wall
+// clock's frame time (at most 0.1 s, so a stall is not one giant step), the audio of that frame,
+// then the frame drawn and shown. The engine's input is the InputSource it installs before the
+// first frame, so construct the app before the first scene is loaded.
+class DesktopApp {
+public:
+    struct Options {
+        int width = 1280;
+        int height = 720;
+        bool fullscreen = false;
+        bool vsync = false;
+        bool sound = true;
+    };
+    static constexpr float longestFrameSeconds = 0.1f;
+
+    // False, with SDL's reason, when there is no display to open a window on.
+    static bool displayAvailable(std::string* why = nullptr);
+
+    // Opens the window, the renderer and the sound. Throws std::runtime_error with the reason
+    // (no OpenGL 3.3 context, a shader that does not build, a missing font).
+    DesktopApp(Engine& engine, Options options);
+    ~DesktopApp();
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
+
+    // Runs until the window closes, or for `frames` frames; then writes `screenshot` (a PNG of
+    // the last frame) if asked. 0 on success, 1 (with the reason on stderr) when the screenshot
+    // cannot be written.
+    int run(std::optional<long> frames = std::nullopt, std::optional<std::filesystem::path> screenshot = std::nullopt);
+    // One frame; false once the player has closed the window. `keepFrame` reads the frame back
+    // before it is shown (see lastFrame).
+    bool runFrame(bool keepFrame = false);
+    // Writes the frame kept by the last runFrame(true) as a PNG; throws std::runtime_error.
+    void saveLastFrame(const std::filesystem::path& file) const;
+
+    // The game pauses itself on focus loss: called with false when the player switches away.
+    void setFocusListener(std::function<void(bool)> listener);
+    Window& window() { return *window_; }
+    InputState& input();
+
+private:
+    float nextFrameSeconds();
+
+    Engine& engine_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<GlRenderer> renderer_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<SdlInput> input_;
+    InputState* state_ = nullptr;
+    std::unique_ptr<Picture> kept_;
+    double lastTick_ = -1;
+    bool controllers_ = false;
+};
+
+} // namespace engine

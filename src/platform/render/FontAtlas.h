@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// Where one glyph sits in the atlas and how to place it, in pixels at the size that was asked
+// for: the quad runs from (x0, y0) to (x1, y1) around the pen on the baseline, y up.
+struct Glyph {
+    float advance = 0;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    bool visible() const { return x1 > x0 && y1 > y0; }
+};
+
+// The glyphs of one TrueType font, rasterised on first use into a one-channel atlas. Each glyph
+// is kept at a few fixed pixel sizes and scaled from the nearest larger one, so any text size
+// looks sharp enough and the atlas stays small. The top left texels are solid white, so plain
+// panels can be drawn from the same texture.
+class FontAtlas {
+public:
+    static constexpr int atlasSize = 2048;
+    static std::filesystem::path defaultFont();
+
+    // Throws std::runtime_error naming the file when it is missing or not a font.
+    explicit FontAtlas(const std::filesystem::path& fontFile = defaultFont());
+    ~FontAtlas();
+    FontAtlas(const FontAtlas&) = delete;
+    FontAtlas& operator=(const FontAtlas&) = delete;
+
+    // A missing character comes out as '?'.
+    Glyph glyph(char32_t codepoint, float pixelSize);
+    float ascent(float pixelSize) const;
+    float descent(float pixelSize) const;
+    float lineHeight(float pixelSize) const;
+    // Texture coordinates of a white texel.
+    float whiteU() const { return whiteUv_; }
+    float whiteV() const { return whiteUv_; }
+
+    // Called once a frame: an atlas that filled up last frame starts again empty.
+    void beginFrame();
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // Changed since the last markUploaded (the renderer re-sends it).
+    bool dirty() const { return dirty_; }
+    void markUploaded() { dirty_ = false; }
+    std::size_t cachedGlyphs() const { return cache_.size(); }
+
+private:
+    struct Impl;
+    struct Slot {
+        Glyph glyph;  // at the bucket size
+        float bucket;
+    };
+    static float bucketFor(float pixelSize);
+    Slot rasterise(char32_t codepoint, float bucket);
+    bool reserve(int w, int h, int& x, int& y);
+    void clear();
+
+    std::unique_ptr<Impl> impl_;
+    std::vector<std::uint8_t> pixels_;
+    std::unordered_map<std::uint64_t, Slot> cache_;
+    int shelfX_ = 0;
+    int shelfY_ = 0;
+    int shelfHeight_ = 0;
+    bool full_ = false;
+    bool dirty_ = true;
+    float whiteUv_ = 0;
+};
+
+} // namespace engine

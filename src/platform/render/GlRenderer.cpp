@@ -1,0 +1,81 @@
+#include "platform/render/GlRenderer.h"
+
+#include "platform/core/Engine.h"
+#include "platform/kits/camerafilter/CameraFilterPass.h"
+#include "platform/render/GlMeshPass.h"
+#include "platform/render/GlUiPass.h"
+#include "platform/render/RenderList.h"
+#include "platform/render/UiPainter.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+namespace engine {
+
+GlRenderer::GlRenderer(const std::filesystem::path& font)
+    : font_(font), meshes_(std::make_unique<GlMeshPass>()), ui_(std::make_unique<GlUiPass>(font_)),
+      filters_(std::make_unique<CameraFilterPass>()) {}
+
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::render(Engine& engine) {
+    font_.beginFrame();
+    const RenderList list = RenderList::collect(engine);
+    width_ = std::max(engine.screen().width, 1);
+    height_ = std::max(engine.screen().height, 1);
+    glViewport(0, 0, width_, height_);
+    const Color sky = list.atmosphere.skyColor;
+    glClearColor(sky.r, sky.g, sky.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    meshes_->draw(list);
+    drawQuads(list);
+    drawWorldCanvases(list);
+    filters_->draw(list.tints, list.blood);
+    drawOverlays(list, engine);
+}
+
+void GlRenderer::drawQuads(const RenderList& list) {
+    scratch_.clear();
+    const float u = font_.whiteU();
+    const float v = font_.whiteV();
+    for (const auto& q : list.quads) {
+        const Vec3 corners[4] = {q.centre - q.halfRight - q.halfUp, q.centre + q.halfRight - q.halfUp,
+                                 q.centre + q.halfRight + q.halfUp, q.centre - q.halfRight + q.halfUp};
+        for (int i : {0, 1, 2, 0, 2, 3}) {
+            const Vec3 p = corners[i];
+            scratch_.push_back({p.x, p.y, p.z, u, v, q.color.r, q.color.g, q.color.b, q.color.a});
+        }
+    }
+    ui_->draw(scratch_, list.projection * list.view, true);
+}
+
+void GlRenderer::drawWorldCanvases(const RenderList& list) {
+    scratch_.clear();
+    UiPainter painter(font_, scratch_);
+    for (const Canvas* canvas : list.worldCanvases) {
+        painter.paintWorld(*canvas);
+    }
+    ui_->draw(scratch_, list.projection * list.view, true);
+}
+
+void GlRenderer::drawOverlays(const RenderList& list, Engine& engine) {
+    scratch_.clear();
+    UiPainter painter(font_, scratch_);
+    for (const Canvas* canvas : list.overlays) {
+        painter.paintOverlay(*canvas, engine.screen());
+    }
+    ui_->draw(scratch_, Mat4::orthographic(static_cast<float>(width_), static_cast<float>(height_)), false);
+}
+
+Picture GlRenderer::readFrame() const {
+    Picture picture(width_, height_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width_, height_, GL_RGB, GL_UNSIGNED_BYTE, picture.rgb().data());
+    picture.flipRows();  // OpenGL reads bottom row first
+    return picture;
+}
+
+} // namespace engine

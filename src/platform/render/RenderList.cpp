@@ -1,0 +1,155 @@
+#include "platform/render/RenderList.h"
+
+#include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/kits/camerafilter/BloodOverlay.h"
+#include "platform/kits/camerafilter/ColorFilter.h"
+#include "platform/render/Billboard.h"
+#include "platform/render/Decal.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SceneLighting.h"
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// Lifts a decal off its surface so the two never fight over depth.
+constexpr float decalLift = 0.005f;
+
+template <class T>
+const T* enabledOn(const Component& c) {
+    const auto* t = dynamic_cast<const T*>(&c);
+    return t != nullptr && t->enabled() ? t : nullptr;
+}
+
+Vec3 safeInverse(Vec3 s) {
+    auto inv = [](float v) { return std::fabs(v) > 1e-8f ? 1.0f / v : 0.0f; };
+    return {inv(s.x), inv(s.y), inv(s.z)};
+}
+} // namespace
+
+struct RenderList::Walk {
+    std::vector<const Camera*> cameras;
+    std::vector<const Billboard*> billboards;
+    std::vector<const Decal*> decals;
+    const SceneLighting* lighting = nullptr;
+    int canvasDepth = 0;
+};
+
+RenderList RenderList::collect(Engine& engine) {
+    RenderList list;
+    Walk walk;
+    for (Scene* scene : {&engine.scenes().active(), &engine.scenes().persistent()}) {
+        for (const auto& root : scene->roots()) {
+            list.visit(*root, walk);
+        }
+    }
+    if (walk.lighting != nullptr) {
+        list.atmosphere = *walk.lighting;
+    }
+    list.pickCamera(walk.cameras);
+    list.finish(engine);
+    if (list.camera != nullptr) {
+        const Transform& eye = list.camera->transform();
+        const Vec3 forward = eye.forward();
+        const Vec3 position = eye.position();
+        for (const Billboard* b : walk.billboards) {
+            const Transform& t = b->transform();
+            const Vec3 s = t.lossyScale();
+            list.quads.push_back({t.position(), eye.right() * (b->size.x * s.x / 2), eye.up() * (b->size.y * s.y / 2),
+                                  b->color, (t.position() - position).dot(forward)});
+        }
+        for (const Decal* d : walk.decals) {
+            const Transform& t = d->transform();
+            const Vec3 s = t.lossyScale();
+            const Vec3 centre = t.position() + t.up() * decalLift;
+            list.quads.push_back({centre, t.right() * (d->size.x * s.x / 2), t.forward() * (d->size.y * s.z / 2),
+                                  d->color, (centre - position).dot(forward)});
+        }
+        std::stable_sort(list.quads.begin(), list.quads.end(),
+                         [](const QuadDraw& a, const QuadDraw& b) { return a.depth > b.depth; });
+    }
+    return list;
+}
+
+void RenderList::visit(GameObject& object, Walk& walk) {
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    bool opensCanvas = false;
+    for (const auto& component : object.components()) {
+        const Component& c = *component;
+        if (auto* canvas = dynamic_cast<const Canvas*>(&c); canvas != nullptr && walk.canvasDepth == 0) {
+            opensCanvas = true;  // a disabled canvas hides its widgets too
+            if (canvas->enabled()) {
+                (canvas->mode == Canvas::Mode::ScreenOverlay ? overlays : worldCanvases).push_back(canvas);
+            }
+        } else if (const auto* mesh = enabledOn<MeshRenderer>(c)) {
+            const Transform& t = object.transform();
+            const Quat r = t.rotation();
+            const Vec3 s = t.lossyScale();
+            meshes.push_back({mesh->mesh, Mat4::trs(t.position(), r, s), Mat4::trs({}, r, safeInverse(s)), mesh->color});
+        } else if (const auto* cam = enabledOn<Camera>(c)) {
+            walk.cameras.push_back(cam);
+        } else if (const auto* light = enabledOn<Light>(c); light != nullptr && lights.size() < maxLights) {
+            const Color k = light->color;
+            const float i = light->intensity;
+            lights.push_back({object.transform().forward(), {k.r * i, k.g * i, k.b * i, 1}});
+        } else if (const auto* lighting = enabledOn<SceneLighting>(c); lighting != nullptr && walk.lighting == nullptr) {
+            walk.lighting = lighting;
+        } else if (const auto* billboard = enabledOn<Billboard>(c)) {
+            walk.billboards.push_back(billboard);
+        } else if (const auto* decal = enabledOn<Decal>(c)) {
+            walk.decals.push_back(decal);
+        }
+    }
+    walk.canvasDepth += opensCanvas ? 1 : 0;
+    for (const auto& child : object.children()) {
+        visit(*child, walk);
+    }
+    walk.canvasDepth -= opensCanvas ? 1 : 0;
+}
+
+void RenderList::pickCamera(const std::vector<const Camera*>& cameras) {
+    for (const Camera* c : cameras) {
+        if (c->gameObject().compareTag("MainCamera")) {
+            camera = c;
+            return;
+        }
+    }
+    camera = cameras.empty() ? nullptr : cameras.front();
+}
+
+void RenderList::finish(Engine& engine) {
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    if (camera == nullptr) {
+        worldCanvases.clear();  // nothing to see them through
+        return;
+    }
+    const Transform& eye = camera->transform();
+    view = Mat4::view(eye.position(), eye.rotation());
+    const Screen& screen = engine.screen();
+    const float aspect = screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 1.0f;
+    projection = Mat4::perspective(camera->fieldOfView, aspect, camera->nearClip, camera->farClip);
+    const Vec3 position = eye.position();
+    const Vec3 forward = eye.forward();
+    auto depthOf = [&](const Canvas* c) { return (c->transform().position() - position).dot(forward); };
+    std::stable_sort(worldCanvases.begin(), worldCanvases.end(),
+                     [&](const Canvas* a, const Canvas* b) { return depthOf(a) > depthOf(b); });
+    for (const auto& component : camera->gameObject().components()) {
+        if (const auto* filter = enabledOn<ColorFilter>(*component)) {
+            tints.push_back(filter->tint);
+        } else if (const auto* overlay = enabledOn<BloodOverlay>(*component)) {
+            blood = std::max(blood, std::clamp(overlay->intensity, 0.0f, 1.0f));
+        }
+    }
+}
+
+} // namespace engine

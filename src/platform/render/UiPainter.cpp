@@ -1,0 +1,229 @@
+#include "platform/render/UiPainter.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/input/CanvasSpace.h"
+#include "platform/render/FontAtlas.h"
+#include "platform/render/TextLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+namespace {
+constexpr float pi = std::numbers::pi_v<float>;
+
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color faded(Color c, bool interactable) { return interactable ? c : Color{c.r, c.g, c.b, c.a * 0.5f}; }
+
+template <class T>
+const T* enabledOn(const GameObject& o) {
+    const T* t = o.getComponent<T>();
+    return t != nullptr && t->enabled() ? t : nullptr;
+}
+
+// Where a ray from the centre at `angle` (clockwise from straight up) leaves a box.
+Vec2 boxEdge(float angle, Vec2 half) {
+    const Vec2 d{std::sin(angle), std::cos(angle)};
+    const float tx = std::fabs(d.x) > 1e-6f ? half.x / std::fabs(d.x) : 1e30f;
+    const float ty = std::fabs(d.y) > 1e-6f ? half.y / std::fabs(d.y) : 1e30f;
+    return d * std::min(tx, ty);
+}
+} // namespace
+
+void UiPainter::paintOverlay(const Canvas& canvas, const Screen& screen) { paintTree(canvas.gameObject(), &screen); }
+
+void UiPainter::paintWorld(const Canvas& canvas) { paintTree(canvas.gameObject(), nullptr); }
+
+void UiPainter::paintTree(const GameObject& object, const Screen* overlay) {
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    paintWidgets(object, frameFor(object, overlay));
+    for (const auto& child : object.children()) {
+        paintTree(*child, overlay);
+    }
+}
+
+UiPainter::Frame UiPainter::frameFor(const GameObject& object, const Screen* overlay) {
+    const Transform& t = object.transform();
+    const Vec3 s = t.lossyScale();
+    if (overlay != nullptr) {
+        const Vec3 p = t.position();
+        const Vec2 centre = CanvasSpace::toScreen({p.x, p.y}, *overlay);
+        const Vec2 unit = CanvasSpace::toScreen({1, 1}, *overlay);
+        return {{centre.x, centre.y, 0}, Vec3::right(), Vec3::up(), unit.x * std::fabs(s.x), unit.y * std::fabs(s.y)};
+    }
+    return {t.position(), t.right(), t.up(), std::fabs(s.x), std::fabs(s.y)};
+}
+
+void UiPainter::paintWidgets(const GameObject& object, const Frame& frame) {
+    const Button* button = enabledOn<Button>(object);
+    Color tint = Color::white();
+    if (button != nullptr) {
+        tint = !button->interactable ? button->disabledColor : button->pressed() ? button->pressedColor : button->normalColor;
+    }
+    if (const Image* image = enabledOn<Image>(object)) {
+        paintImage(*image, frame, tint);
+    } else if (button != nullptr) {
+        const Vec2 half = frame.halfSize(button->size);
+        rect(frame, {-half.x, -half.y}, half, tint);
+    }
+    if (const Toggle* toggle = enabledOn<Toggle>(object)) {
+        paintToggle(*toggle, frame);
+    }
+    if (const Slider* slider = enabledOn<Slider>(object)) {
+        paintSlider(*slider, frame);
+    }
+    if (const Text* text = enabledOn<Text>(object)) {
+        paintText(*text, frame);
+    }
+}
+
+void UiPainter::paintImage(const Image& image, const Frame& frame, Color tint) {
+    const Color c = times(image.color, tint);
+    const Vec2 half = frame.halfSize(image.size);
+    const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (c.a <= 0 || fill <= 0) {
+        return;
+    }
+    switch (image.fillMethod) {
+    case FillMethod::Horizontal: rect(frame, {-half.x, -half.y}, {-half.x + 2 * half.x * fill, half.y}, c); break;
+    case FillMethod::Vertical: rect(frame, {-half.x, -half.y}, {half.x, -half.y + 2 * half.y * fill}, c); break;
+    case FillMethod::Radial: radial(frame, half, fill, c); break;
+    }
+    if (!image.sprite.empty()) {
+        paintLetter(image.sprite.front(), half, frame, c);
+    }
+}
+
+// Named pictures are stand-ins: the panel with the name's first letter on it.
+void UiPainter::paintLetter(char letter, Vec2 half, const Frame& frame, Color background) {
+    const float luminance = 0.3f * background.r + 0.59f * background.g + 0.11f * background.b;
+    const Color ink = luminance > 0.5f ? Color{0, 0, 0, background.a} : Color{1, 1, 1, background.a};
+    const float px = 1.2f * std::min(half.x, half.y);
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    for (const PlacedGlyph& g : TextLayout::layout(font_, std::string(1, upper), px, 0, TextAlign::Center)) {
+        const Glyph& q = g.glyph;
+        vertex(frame, {g.left(), g.bottom()}, q.u0, q.v1, ink);
+        vertex(frame, {g.right(), g.bottom()}, q.u1, q.v1, ink);
+        vertex(frame, {g.right(), g.top()}, q.u1, q.v0, ink);
+        vertex(frame, {g.left(), g.bottom()}, q.u0, q.v1, ink);
+        vertex(frame, {g.right(), g.top()}, q.u1, q.v0, ink);
+        vertex(frame, {g.left(), g.top()}, q.u0, q.v0, ink);
+    }
+}
+
+void UiPainter::paintToggle(const Toggle& toggle, const Frame& frame) {
+    const Vec2 half = frame.halfSize(toggle.size);
+    const float r = std::min(half.x, half.y);
+    const float border = 0.12f * r;
+    rect(frame, {-r, -r}, {r, r}, faded({0.15f, 0.15f, 0.15f, 1}, toggle.interactable));
+    rect(frame, {-r + border, -r + border}, {r - border, r - border}, faded({0.95f, 0.95f, 0.95f, 1}, toggle.interactable));
+    if (toggle.isOn()) {
+        const Color check = faded({0.1f, 0.6f, 0.2f, 1}, toggle.interactable);
+        const Vec2 elbow{-0.15f * r, -0.45f * r};
+        line(frame, {-0.55f * r, 0.0f}, elbow, 0.22f * r, check);
+        line(frame, elbow, {0.6f * r, 0.55f * r}, 0.22f * r, check);
+    }
+}
+
+void UiPainter::paintSlider(const Slider& slider, const Frame& frame) {
+    const Vec2 half = frame.halfSize(slider.size);
+    const bool across = half.x >= half.y;  // taller than wide runs bottom to top
+    const float length = across ? half.x : half.y;
+    const float thickness = across ? half.y : half.x;
+    const float t = std::clamp(slider.normalizedValue(), 0.0f, 1.0f);
+    const float at = -length + 2 * length * t;
+    auto box = [&](float from, float to, float halfWidth, Color c) {
+        if (across) {
+            rect(frame, {from, -halfWidth}, {to, halfWidth}, c);
+        } else {
+            rect(frame, {-halfWidth, from}, {halfWidth, to}, c);
+        }
+    };
+    box(-length, length, 0.3f * thickness, faded({0.25f, 0.25f, 0.25f, 0.9f}, slider.interactable));
+    box(-length, at, 0.3f * thickness, faded({0.3f, 0.6f, 1.0f, 1}, slider.interactable));
+    box(at - 0.9f * thickness, at + 0.9f * thickness, 0.9f * thickness, faded({0.95f, 0.95f, 0.95f, 1}, slider.interactable));
+}
+
+void UiPainter::paintText(const Text& text, const Frame& frame) {
+    if (text.text.empty() || text.color.a <= 0) {
+        return;
+    }
+    // Letters keep their shape however the canvas is stretched.
+    const float unit = std::min(frame.unitX, frame.unitY);
+    const Frame flat{frame.origin, frame.xDir, frame.yDir, unit, unit};
+    const float px = text.fontSize * unit;
+    const float boxWidth = text.size.x * frame.unitX;
+    for (const PlacedGlyph& g : TextLayout::layout(font_, text.text, px, boxWidth, text.align)) {
+        const Glyph& q = g.glyph;
+        const Color c = text.color;
+        vertex(flat, {g.left(), g.bottom()}, q.u0, q.v1, c);
+        vertex(flat, {g.right(), g.bottom()}, q.u1, q.v1, c);
+        vertex(flat, {g.right(), g.top()}, q.u1, q.v0, c);
+        vertex(flat, {g.left(), g.bottom()}, q.u0, q.v1, c);
+        vertex(flat, {g.right(), g.top()}, q.u1, q.v0, c);
+        vertex(flat, {g.left(), g.top()}, q.u0, q.v0, c);
+    }
+}
+
+void UiPainter::rect(const Frame& f, Vec2 min, Vec2 max, Color c) {
+    solid(f, min, c);
+    solid(f, {max.x, min.y}, c);
+    solid(f, max, c);
+    solid(f, min, c);
+    solid(f, max, c);
+    solid(f, {min.x, max.y}, c);
+}
+
+void UiPainter::line(const Frame& f, Vec2 from, Vec2 to, float thickness, Color c) {
+    const Vec2 d = to - from;
+    const float len = d.length();
+    if (len <= 0) {
+        return;
+    }
+    const Vec2 n = Vec2{-d.y, d.x} * (thickness / 2 / len);
+    solid(f, from - n, c);
+    solid(f, to - n, c);
+    solid(f, to + n, c);
+    solid(f, from - n, c);
+    solid(f, to + n, c);
+    solid(f, from + n, c);
+}
+
+// Clockwise from twelve o'clock; the box's corners are among the fan's points so its edges stay
+// straight.
+void UiPainter::radial(const Frame& f, Vec2 half, float fill, Color c) {
+    const float end = 2 * pi * fill;
+    const float corner = std::atan2(half.x, half.y);
+    std::vector<float> angles{0};
+    for (float a : {corner, pi - corner, pi + corner, 2 * pi - corner}) {
+        if (a < end) {
+            angles.push_back(a);
+        }
+    }
+    angles.push_back(end);
+    for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
+        solid(f, {0, 0}, c);
+        solid(f, boxEdge(angles[i], half), c);
+        solid(f, boxEdge(angles[i + 1], half), c);
+    }
+}
+
+void UiPainter::vertex(const Frame& f, Vec2 p, float u, float v, Color c) {
+    const Vec3 w = f.origin + f.xDir * p.x + f.yDir * p.y;
+    out_.push_back({w.x, w.y, w.z, u, v, c.r, c.g, c.b, c.a});
+}
+
+void UiPainter::solid(const Frame& f, Vec2 p, Color c) { vertex(f, p, font_.whiteU(), font_.whiteV(), c); }
+
+} // namespace engine
