@@ -1,40 +1,88 @@
 #include "platform/app/CommandLine.h"
+#include "platform/app/DesktopApp.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/InputSource.h"
+#include "platform/kits/touch/TouchInput.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/SettingsStore.h"
+#include "scenes/FocusPause.h"
 #include "scenes/GameScenes.h"
 
-#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr float headlessFrameSeconds = 1.0f / 60.0f;
+constexpr long headlessDefaultFrames = 600;
 
-int runHeadless(const engine::CommandLine& cl) {
-    engine::Engine engine(cl.seed.value_or(0x5eed));
-    if (cl.width) engine.screen().width = *cl.width;
-    if (cl.height) engine.screen().height = *cl.height;
+bool loadFirstScene(engine::Engine& engine, const engine::CommandLine& cl) {
     vantrel::GameScenes::addTo(engine.scenes());
-    if (cl.scene) {
-        if (!engine.scenes().loadScene(*cl.scene)) {
-            std::cerr << "vantrel: there is no scene \"" << *cl.scene << "\"\n";
-            return 2;
-        }
-    } else {
-        engine.scenes().loadScene(0);
+    if (!cl.scene) {
+        return engine.scenes().loadScene(0);
     }
-    const long frames = cl.frames.value_or(600);
+    if (!engine.scenes().loadScene(*cl.scene)) {
+        std::cerr << "vantrel: there is no scene \"" << *cl.scene << "\"\n";
+        return false;
+    }
+    return true;
+}
+
+int runHeadless(engine::Engine& engine, const engine::CommandLine& cl) {
+    engine::InputSource::install(engine);
+    engine::touch::TouchInput::install(engine);
+    if (!loadFirstScene(engine, cl)) {
+        return 2;
+    }
+    const long frames = cl.frames.value_or(headlessDefaultFrames);
     for (long i = 0; i < frames; ++i) {
         engine.step(headlessFrameSeconds);
     }
     return 0;
+}
+
+int runDesktop(engine::Engine& engine, const engine::CommandLine& cl) {
+    std::string why;
+    if (!engine::DesktopApp::displayAvailable(&why)) {
+        std::cerr << "vantrel: no display to open a window on (" << why << ").\n"
+                  << "Run it without a window with --headless, or under a virtual display:\n"
+                  << "  xvfb-run -s '-screen 0 1280x720x24' build/vantrel\n";
+        return 1;
+    }
+    engine::DesktopApp::Options options;
+    options.width = cl.width.value_or(options.width);
+    options.height = cl.height.value_or(options.height);
+    options.fullscreen = cl.fullscreen;
+    // The app installs its input source before the first frame; the touch kit reads from it.
+    engine::DesktopApp app(engine, options);
+    engine::touch::TouchInput::install(engine);
+    app.setFocusListener(&vantrel::FocusPause::focusChanged);
+    if (!loadFirstScene(engine, cl)) {
+        return 2;
+    }
+    return app.run(cl.frames, cl.screenshot);
+}
+
+int runGame(const engine::CommandLine& cl) {
+    std::unique_ptr<engine::SettingsStore> store;
+    try {
+        const auto folder = engine::DataFolder::resolve(cl.dataDir);
+        store = engine::SettingsStore::openFile(folder / engine::DataFolder::settingsFileName);
+    } catch (const engine::StoreError& e) {
+        std::cerr << "vantrel: cannot keep the player's progress: " << e.what() << '\n';
+        return 1;
+    }
+    engine::SettingsStore::setActive(store.get());
+    engine::Engine engine(cl.seed.value_or(0x5eed));
+    if (cl.width) engine.screen().width = *cl.width;
+    if (cl.height) engine.screen().height = *cl.height;
+    return cl.headless ? runHeadless(engine, cl) : runDesktop(engine, cl);
 }
 
 } // namespace
@@ -52,22 +100,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Log::setVerbose(cl.verbose);
-
-    std::unique_ptr<engine::SettingsStore> store;
     try {
-        const auto folder = engine::DataFolder::resolve(cl.dataDir);
-        store = engine::SettingsStore::openFile(folder / engine::DataFolder::settingsFileName);
-    } catch (const engine::StoreError& e) {
-        std::cerr << "vantrel: cannot keep the player's progress: " << e.what() << '\n';
+        return runGame(cl);
+    } catch (const std::exception& e) {
+        // A content file that fails its checks, a window that cannot open: say why and stop.
+        std::cerr << "vantrel: " << e.what() << '\n';
         return 1;
     }
-    engine::SettingsStore::setActive(store.get());
-
-    if (!cl.headless) {
-        std::cerr << "vantrel: this build has no window yet; run it with --headless\n";
-        return 1;
-    }
-    const int status = runHeadless(cl);
-    engine::SettingsStore::setActive(nullptr);
-    return status;
 }
