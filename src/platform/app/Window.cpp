@@ -26,8 +26,18 @@ bool Window::displayAvailable(std::string* why) {
         releaseSdlIfUnused();
         return false;
     }
+    // Without a display SDL falls back to drivers that draw nowhere; that is no window for a
+    // player, unless someone asked for such a driver on purpose.
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    const bool chosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     releaseSdlIfUnused();
+    if (!chosen && (driver == "offscreen" || driver == "dummy")) {
+        if (why != nullptr) {
+            *why = "no X11 or Wayland display (DISPLAY and WAYLAND_DISPLAY are not set)";
+        }
+        return false;
+    }
     return true;
 }
 
