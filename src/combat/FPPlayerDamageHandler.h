@@ -1,16 +1,63 @@
 #pragma once
 
 #include "missions/ForestLevelManagerScript.h"
-#include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/kits/fps/PlayerDamageHandler.h"
+
+#include <string>
+
+namespace engine {
+class CharacterController;
+class ColorFilter;
+class Text;
+} // namespace engine
 
 namespace vantrel {
 
-// The player's damage handler. For now it only carries the scene's mission manager, through which
-// the player's other components reach it.
-class FPPlayerDamageHandler : public engine::Behaviour {
+// The player's health in the chapter and assault missions: the kit's handler plus the hit flash,
+// the health read-out, a camera shake that depends on where the hit came from, and the kill
+// notification to the mission manager, which does not wait for the kit's death delay.
+class FPPlayerDamageHandler : public engine::fps::PlayerDamageHandler {
 public:
     engine::Ref<ForestLevelManagerScript> GLMS;
+    // The hit flash; kept switched off in the scene.
+    engine::Ref<engine::ColorFilter> effects;
+    float CameraShakeFactor = 0.02f;
+    engine::Ref<engine::Text> txt;
+    float m_DamageAngle = 0;
+    float m_DamageAngleFactor = 1;
+
+    static constexpr float flashSeconds = 0.3f;
+    // Within this many degrees of the view the shake fades toward nothing straight ahead.
+    static constexpr float fullShakeAngle = 30.0f;
+    static constexpr float deadTimeFadeSpeed = 0.05f;
+
+    void Damage(float amount) override;
+    void Damage(const engine::fps::DamageInfo& damage) override;
+    void Die() override;
+    void Reset() override;
+    void checkCurrentHealth();
+    void RefreshColliders();
+
+    // Switches `filter` on, and off again flashSeconds of scaled time later.
+    static engine::Routine effects2(engine::Ref<engine::ColorFilter> filter);
+    // The read-out's text for a health value: the shortest plain decimal that reads back the same.
+    static std::string healthText(float health);
+
+    void onEnable() override;
+    void onUpdate() override;
+    void onRegistered(engine::fps::PlayerEventHandler& events) override;
+
+private:
+    void applyBloodColor();
+    void flash();
+    void shakeFromSource(float amount, const engine::GameObject& source);
+    engine::Transform& cameraTransform();
+    engine::CharacterController* characterController();
+
+    engine::Ref<engine::Behaviour> camera_;
+    engine::Ref<engine::CharacterController> controller_;
 };
 
 } // namespace vantrel

@@ -1,6 +1,7 @@
 #include "missions/ChapterSceneFixture.h"
 
 #include "combat/FPPlayerDamageHandler.h"
+#include "missions/EnemyBodyPart.h"
 #include "missions/EnemyCanvasControllerScript.h"
 #include "missions/EnemyHealth.h"
 #include "missions/EnemyHealthAnalyzerScript.h"
@@ -17,6 +18,8 @@
 #include "platform/kits/fps/PlayerEventHandler.h"
 #include "platform/kits/fps/PlayerInput.h"
 #include "platform/kits/fps/SimpleCrosshair.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/SettingsStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -44,6 +47,7 @@ void ChapterSceneFixture::SetUp() {
 void ChapterSceneFixture::TearDown() {
     // The scene goes before the store it may still read.
     engine.scenes().unloadAll();
+    physics_.reset();
     engine::ads::MediationWrapper::resetForTests();
     StoreTest::TearDown();
 }
@@ -58,6 +62,9 @@ void ChapterSceneFixture::choose(int chapter, int selectedLevel) {
 }
 
 void ChapterSceneFixture::loadChapter() {
+    if (withPhysics && !physics_) {
+        physics_ = std::make_unique<engine::PhysicsWorld>(engine);
+    }
     engine.scenes().loadScene(chapterScene);
     engine.step(frame);
 }
@@ -108,7 +115,11 @@ void ChapterSceneFixture::buildPlayer(engine::Scene& s) {
     auto& events = player.addComponent<engine::fps::PlayerEventHandler>();
     events.currentWeaponAmmoCount = 30;
     events.currentWeaponClipCount = 300;
-    player.addComponent<engine::fps::PlayerInput>();
+    if (addPlayerInput) {
+        addPlayerInput(player);
+    } else {
+        player.addComponent<engine::fps::PlayerInput>();
+    }
     player.addComponent<engine::fps::SimpleCrosshair>().setEnabled(false);
     player.addComponent<engine::fps::InteractManager>().setEnabled(false);
     player.addComponent<engine::fps::Inventory>();
@@ -121,6 +132,9 @@ void ChapterSceneFixture::buildPlayer(engine::Scene& s) {
     eye.transform().setLocalPosition({0, 1.6f, 0});
     camera_ = &eye.addComponent<engine::Camera>();
     scene.player = &player;
+    if (armPlayer) {
+        armPlayer(player);
+    }
 
     GameObject& controls = s.createObject("PlayerController");
     controls.setActive(false);
@@ -250,8 +264,23 @@ engine::GameObject& ChapterSceneFixture::makeEnemyTemplate(engine::Scene& s, int
     GameObject& orb = s.createObject("EnemyOrb", &enemy);
     orb.setActive(false);
     watcher.OrbObject = &orb;
+    if (withPhysics) {
+        addBodyParts(enemy);
+    }
     enemy.setActive(false);
     return enemy;
+}
+
+void ChapterSceneFixture::addBodyParts(GameObject& enemy) {
+    auto part = [&](const char* name, Vec3 at, Vec3 size, bool bodyShot) {
+        GameObject& o = enemy.scene().createObject(name, &enemy);
+        o.setTag("Enemy");
+        o.transform().setLocalPosition(at);
+        o.addComponent<engine::BoxCollider>(size);
+        o.addComponent<EnemyBodyPart>().BodyShot = bodyShot;
+    };
+    part("Head", {0, 1.7f, 0}, {0.3f, 0.3f, 0.3f}, false);
+    part("Torso", {0, 1.0f, 0}, {0.5f, 0.9f, 0.3f}, true);
 }
 
 void ChapterSceneFixture::buildCompletePanel(GameObject& panel) {

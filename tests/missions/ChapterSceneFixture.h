@@ -8,9 +8,12 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Text.h"
 #include "store/StoreFixture.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,13 @@ protected:
     int enemyTemplateCount = 2;
     bool withClock = false;
     bool clockHasLabel = true;
+    // For tests that shoot: a physics world, and enemy templates with a head and a torso (body
+    // parts tagged "Enemy" with box colliders) for bullets to strike.
+    bool withPhysics = false;
+    // The player's input; none: the kit's PlayerInput.
+    std::function<void(engine::GameObject& player)> addPlayerInput;
+    // Called once the player is built, to give it weapons.
+    std::function<void(engine::GameObject& player)> armPlayer;
 
     // Handles into the chapter scene, refreshed every time it is built.
     struct Wiring {
@@ -98,6 +108,7 @@ private:
     void buildLevel(engine::GameObject& levelsRoot, int index);
     void buildStage(engine::GameObject& levelObject, ForestLevelScript& level, int levelIndex, int stageIndex);
     engine::GameObject& makeEnemyTemplate(engine::Scene& s, int index);
+    void addBodyParts(engine::GameObject& enemy);
     void buildCompletePanel(engine::GameObject& panel);
     void buildClock(engine::Scene& s);
     void buildSoundManager(engine::Scene& s);
@@ -106,6 +117,7 @@ private:
     engine::Ref<engine::GameObject> offScreenTemplate_;
     engine::Ref<LevelObjectScript> dialogTemplate_;
     engine::Ref<engine::Camera> camera_;
+    std::unique_ptr<engine::PhysicsWorld> physics_;
 };
 
 } // namespace vantrel::testing

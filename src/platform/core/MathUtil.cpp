@@ -14,9 +14,10 @@ float signedHorizontalAngle(Vec3 forward, Vec3 origin, Vec3 point) {
     const Vec3 flatForward{forward.x, 0.0f, forward.z};
     const Vec3 toPoint = point - origin;
     const Vec3 flatTo{toPoint.x, 0.0f, toPoint.z};
-    const float unsignedAngle = angle(flatForward, flatTo);
+    // atan2 rather than acos: acos loses most of its precision right where it matters, next to
+    // straight ahead.
     const float side = flatForward.cross(flatTo).y;
-    return side < 0.0f ? -unsignedAngle : unsignedAngle;
+    return std::atan2(side, flatForward.dot(flatTo)) * radToDeg;
 }
 
 } // namespace engine::math

@@ -147,3 +147,11 @@ TEST(Transforms, LookAtAndDirections) {
     t.translate({1, 2, 3});
     expectNear(t.position(), {1, 2, 3});
 }
+
+TEST(Math, SignedHorizontalAngleIsPreciseNextToStraightAhead) {
+    const float tiny = 0.001f * engine::math::degToRad;
+    const float a = engine::math::signedHorizontalAngle(Vec3::forward(), Vec3::zero(),
+                                                        Vec3{std::sin(tiny) * 50, 0, std::cos(tiny) * 50});
+    EXPECT_NEAR(a, 0.001f, 1e-4f);
+    EXPECT_EQ(engine::math::signedHorizontalAngle(Vec3::forward(), Vec3::zero(), Vec3{0, 0, 50}), 0.0f);
+}

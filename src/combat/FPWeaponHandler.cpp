@@ -1,0 +1,7 @@
+#include "combat/FPWeaponHandler.h"
+
+namespace vantrel {
+
+bool FPWeaponHandler::tryAutoReload() { return true; }
+
+} // namespace vantrel
