@@ -1,0 +1,75 @@
+#include "scenes/ArenaBuilder.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Quat.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SceneLighting.h"
+
+#include <string>
+
+namespace vantrel {
+
+namespace {
+constexpr float floorThickness = 0.5f;
+} // namespace
+
+void ArenaBuilder::build(engine::Scene& scene, const ChapterContent& content) {
+    buildLook(scene, content.look);
+    engine::GameObject& arena = scene.createObject("Arena");
+    const ChapterContent::Arena& a = content.arena;
+    // The floor's top face is the ground, y = 0.
+    box(arena, "Floor", {{0, -floorThickness, 0}, {a.floorSize.x, floorThickness, a.floorSize.y}, 0}, a.floorColor);
+    buildBoundary(arena, a);
+    buildGroup(arena, "Wall", a.walls);
+    buildGroup(arena, "Crate", a.crates);
+    buildGroup(arena, "Cover", a.cover);
+}
+
+void ArenaBuilder::buildLook(engine::Scene& scene, const ChapterContent::Look& look) {
+    engine::GameObject& sky = scene.createObject("Lighting");
+    static_cast<engine::Atmosphere&>(sky.addComponent<engine::SceneLighting>()) = look.atmosphere;
+    engine::GameObject& sun = scene.createObject("Sun");
+    sun.transform().setEulerAngles(look.sun.angles);
+    auto& light = sun.addComponent<engine::Light>();
+    light.color = look.sun.color;
+    light.intensity = look.sun.intensity;
+}
+
+void ArenaBuilder::buildBoundary(engine::GameObject& arena, const ChapterContent::Arena& a) {
+    const float h = a.boundaryHeight;
+    const float t = a.boundaryThickness;
+    const float halfX = a.floorSize.x / 2;
+    const float halfZ = a.floorSize.y / 2;
+    const float across = a.floorSize.x + 2 * t;
+    box(arena, "BoundaryNorth", {{0, 0, halfZ + t / 2}, {across, h, t}, 0}, a.boundaryColor);
+    box(arena, "BoundarySouth", {{0, 0, -halfZ - t / 2}, {across, h, t}, 0}, a.boundaryColor);
+    box(arena, "BoundaryEast", {{halfX + t / 2, 0, 0}, {t, h, a.floorSize.y}, 0}, a.boundaryColor);
+    box(arena, "BoundaryWest", {{-halfX - t / 2, 0, 0}, {t, h, a.floorSize.y}, 0}, a.boundaryColor);
+}
+
+void ArenaBuilder::buildGroup(engine::GameObject& arena, const std::string& name, const ChapterContent::BoxGroup& group) {
+    for (std::size_t i = 0; i < group.boxes.size(); ++i) {
+        box(arena, name + std::to_string(i), group.boxes[i], group.color);
+    }
+}
+
+engine::GameObject& ArenaBuilder::box(engine::GameObject& parent, const std::string& name, const ChapterContent::Box& b,
+                                      engine::Color color) {
+    engine::GameObject& object = parent.scene().createObject(name, &parent);
+    object.setTag(sceneryTag);
+    object.transform().setPositionAndRotation(b.position + engine::Vec3{0, b.size.y / 2, 0},
+                                              engine::Quat::euler(0, b.yaw, 0));
+    // Unscaled, so what sticks to it (bullet holes) keeps its own size; only the mesh stretches.
+    object.addComponent<engine::BoxCollider>(b.size);
+    engine::GameObject& shape = parent.scene().createObject("Mesh", &object);
+    shape.transform().setLocalScale(b.size);
+    auto& mesh = shape.addComponent<engine::MeshRenderer>();
+    mesh.mesh = engine::MeshKind::Box;
+    mesh.color = color;
+    return object;
+}
+
+} // namespace vantrel

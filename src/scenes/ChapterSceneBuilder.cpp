@@ -1,0 +1,99 @@
+#include "scenes/ChapterSceneBuilder.h"
+
+#include "frontend/SoundManager_Script.h"
+#include "missions/ForestLevelManagerScript.h"
+#include "missions/Vantrel_DesertLevelManagerScript.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/ClipSynth.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/kits/touch/ControlNames.h"
+#include "platform/kits/fps/Inventory.h"
+#include "scenes/ArenaBuilder.h"
+#include "scenes/ChapterSceneParts.h"
+#include "scenes/ControlActions.h"
+#include "scenes/EnemyTemplateBuilder.h"
+#include "scenes/LevelBuilder.h"
+#include "scenes/MissionHudBuilder.h"
+#include "scenes/MissionPanelsBuilder.h"
+#include "scenes/PlayerRigBuilder.h"
+#include "scenes/ScenePhysics.h"
+#include "scenes/TouchInputInstaller.h"
+
+#include <string>
+
+namespace vantrel {
+
+namespace {
+constexpr int soundSources = 5;
+}
+
+void ChapterSceneBuilder::build(engine::Scene& scene, const ChapterContent& content) {
+    ChapterSceneParts parts;
+    buildServices(scene, parts);
+    ArenaBuilder::build(scene, content);
+    buildSoundManager(scene);
+    buildManager(scene, parts);
+    MissionHudBuilder::build(scene, content.texts, parts);
+    MissionPanelsBuilder::build(scene, content.texts, parts);
+    PlayerRigBuilder::build(scene, content, parts);
+    buildEnemyTemplates(scene, content, parts);
+    LevelBuilder::buildRoutes(scene, content, parts);
+    LevelBuilder::buildLevels(scene, content, parts);
+}
+
+void ChapterSceneBuilder::buildServices(engine::Scene& scene, ChapterSceneParts& parts) {
+    // The first root: created before anything else of the scene switches on.
+    engine::GameObject& services = scene.createObject("SceneServices");
+    services.addComponent<TouchInputInstaller>();
+    services.addComponent<ScenePhysics>();
+
+    parts.bulletUnit = engine::fps::makeUnitType("Bullet");
+    parts.grenadeUnit = engine::fps::makeUnitType("GrenadeThrower");
+    // The kinds of ammunition the top-ups look up by name; the first inventory of the scene.
+    auto& kinds = scene.createObject("SceneInventory").addComponent<engine::fps::Inventory>();
+    kinds.unitBanks.push_back({parts.bulletUnit, 0, -1});
+    kinds.unitBanks.push_back({parts.grenadeUnit, 0, -1});
+}
+
+void ChapterSceneBuilder::buildSoundManager(engine::Scene& scene) {
+    engine::GameObject& object = scene.createObject("SoundManager");
+    auto& sound = object.addComponent<SoundManager_Script>();
+    for (int i = 0; i < soundSources; ++i) {
+        scene.createObject("Source" + std::to_string(i), &object).addComponent<engine::AudioSource>();
+    }
+    object.child(SoundManager_Script::musicSource).getComponent<engine::AudioSource>()->loop = true;
+    // The rain is the chapter's music; the synthesiser makes every clip, so no sound files ship.
+    sound.mmSound = engine::ClipSynth::rain();
+    sound.rainSound = sound.mmSound;
+    sound.buttonClick = engine::ClipSynth::click();
+    sound.dingSound = engine::ClipSynth::ding();
+    sound.missioncomplete = engine::ClipSynth::jingle();
+    sound.levelComplete = sound.missioncomplete;
+    sound.deathsound = engine::ClipSynth::death();
+    sound.levelFail = sound.deathsound;
+    sound.DeathSounds = {sound.deathsound};
+    sound.cashCollectSound = sound.dingSound;
+}
+
+void ChapterSceneBuilder::buildManager(engine::Scene& scene, ChapterSceneParts& parts) {
+    engine::GameObject& object = scene.createObject("LevelManager");
+    parts.manager = &object.addComponent<ForestLevelManagerScript>();
+    object.addComponent<Vantrel_DesertLevelManagerScript>();
+    // "Pause" is the HUD's pause button; Esc and a controller's Start press it too.
+    auto& controls = object.addComponent<ControlActions>();
+    controls.bind(std::string(engine::touch::names::pause), [manager = parts.manager] {
+        if (manager) {
+            manager->LevelPauseFunction();
+        }
+    });
+}
+
+void ChapterSceneBuilder::buildEnemyTemplates(engine::Scene& scene, const ChapterContent& content,
+                                              ChapterSceneParts& parts) {
+    for (const auto& [name, enemy] : content.enemyTemplates) {
+        parts.enemyTemplates.emplace(name, &EnemyTemplateBuilder::build(scene, enemy));
+    }
+}
+
+} // namespace vantrel

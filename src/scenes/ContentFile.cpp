@@ -1,0 +1,32 @@
+#include "scenes/ContentFile.h"
+
+#include "scenes/ContentError.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace vantrel {
+
+std::string ContentFile::readText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw ContentError(path.string(), "", ContentError::missing, "cannot be read");
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        throw ContentError(path.string(), "", ContentError::missing, "cannot be read");
+    }
+    return text.str();
+}
+
+nlohmann::json ContentFile::parse(std::string_view text, const std::string& fileName) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        // The parser's own words carry the place: a syntax error, or a number too large to hold.
+        throw ContentError(fileName, "", "text that is not JSON", e.what());
+    }
+}
+
+} // namespace vantrel

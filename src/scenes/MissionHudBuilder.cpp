@@ -1,0 +1,166 @@
+#include "scenes/MissionHudBuilder.h"
+
+#include "combat/GunSwipeTouchScript.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/kits/touch/ControlNames.h"
+#include "platform/kits/touch/TouchButton.h"
+#include "platform/kits/touch/TouchJoystick.h"
+#include "platform/kits/touch/TouchLookArea.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "scenes/ControlActions.h"
+#include "scenes/PointerLockDuringPlay.h"
+#include "scenes/UiFactory.h"
+#include "store/ChapterWeaponTable.h"
+
+namespace vantrel {
+
+namespace {
+namespace names = engine::touch::names;
+using engine::Vec2;
+
+const engine::Color controlColor{0.9f, 0.9f, 0.95f, 0.22f};
+const engine::Color knobColor{0.9f, 0.9f, 0.95f, 0.5f};
+const engine::Color markerColor{1.0f, 0.25f, 0.2f, 0.9f};
+const engine::Color dialogColor{0.05f, 0.07f, 0.1f, 0.75f};
+const engine::Color clear{0, 0, 0, 0};
+const engine::Color iconColor{0.85f, 0.8f, 0.6f, 0.9f};
+const Vec2 iconAt{1640, 930};
+constexpr float lookScale = 1.0f;
+constexpr float joystickRadius = 150;
+} // namespace
+
+void MissionHudBuilder::build(engine::Scene& scene, const ChapterContent::Texts& texts, ChapterSceneParts& parts) {
+    engine::GameObject& canvas = UiFactory::overlay(scene, "HUD", 0).gameObject();
+    // First in the canvas: the look area under everything else catches only what nothing covers.
+    buildControls(canvas, parts);
+    buildReadouts(canvas, texts, parts);
+    buildWeaponSwitch(canvas, parts);
+    // Copies of the indicators go here; the objective dialog sits 132.4 above its centre.
+    parts.indicatorParent = &UiFactory::node(canvas, "Indicators", UiFactory::screenCentre);
+    buildIndicatorTemplates(canvas, parts);
+    buildObjectiveDialog(canvas, texts, parts);
+}
+
+void MissionHudBuilder::buildControls(engine::GameObject& canvas, ChapterSceneParts& parts) {
+    engine::GameObject& group = UiFactory::node(canvas, "PlayerController", {0, 0});
+    group.setActive(false);
+    parts.playerController = &group;
+
+    engine::Image& look = UiFactory::panel(group, "LookArea", {1440, 540}, {960, 1080}, clear);
+    auto& area = look.gameObject().addComponent<engine::touch::TouchLookArea>();
+    area.size = look.size;
+    area.scale = lookScale;
+
+    engine::Image& stick = UiFactory::panel(group, "Joystick", {260, 260}, {2 * joystickRadius, 2 * joystickRadius},
+                                            controlColor);
+    auto& joystick = stick.gameObject().addComponent<engine::touch::TouchJoystick>();
+    joystick.radius = joystickRadius;
+    joystick.knob = &UiFactory::panel(stick.gameObject(), "Knob", {0, 0}, {110, 110}, knobColor).gameObject();
+
+    touchButton(group, "FireButton", names::fire, {1720, 300}, 210, "FIRE");
+    touchButton(group, "ZoomButton", names::zoom, {1500, 170}, 130, "ZOOM");
+    touchButton(group, "JumpButton", names::jump, {1800, 560}, 130, "JUMP");
+    touchButton(group, "GrenadeButton", names::grenade, {1560, 470}, 130, "GRENADE");
+    // The pause button presses "Pause", which the manager's control actions answer.
+    touchButton(group, "PauseButton", names::pause, {1840, 1010}, 100, "II");
+    parts.pointerLock = &group.addComponent<PointerLockDuringPlay>();
+}
+
+void MissionHudBuilder::touchButton(engine::GameObject& group, const std::string& name, std::string_view control,
+                                    Vec2 at, float size, const std::string& caption) {
+    engine::Image& face = UiFactory::panel(group, name, at, {size, size}, controlColor);
+    auto& button = face.gameObject().addComponent<engine::touch::TouchButton>();
+    button.buttonName = std::string(control);
+    button.size = {size, size};
+    UiFactory::label(face.gameObject(), "Caption", {0, 0}, caption, size * 0.22f);
+}
+
+void MissionHudBuilder::buildReadouts(engine::GameObject& canvas, const ChapterContent::Texts& texts,
+                                      ChapterSceneParts& parts) {
+    // The stages switch the group on; the manager hides it while a panel is up.
+    UiFactory::label(canvas, "AmmoCaption", {1720, 110}, texts.ammo, 24);
+    UiFactory::label(canvas, "HealthCaption", {200, 1060}, texts.health, 24);
+    engine::GameObject& counter = UiFactory::node(canvas, "EnemyCounter", {960, 1000});
+    counter.setActive(false);
+    UiFactory::label(counter, "Caption", {0, 28}, texts.enemiesLeft, 26);
+    parts.enemyCounter = &UiFactory::label(counter, "Count", {0, -14}, "", 44);
+
+    parts.ammoLabel = &UiFactory::label(canvas, "AmmoLabel", {1720, 60}, "", 40);
+    parts.healthLabel = &UiFactory::label(canvas, "HealthLabel", {200, 1020}, "", 40);
+    // Empty unless the level carries a mission clock.
+    parts.clockLabel = &UiFactory::label(canvas, "ClockLabel", {960, 900}, "", 40);
+}
+
+void MissionHudBuilder::buildWeaponSwitch(engine::GameObject& canvas, ChapterSceneParts& parts) {
+    engine::GameObject& panel = UiFactory::node(canvas, "WeaponSwitch", iconAt);
+    auto& swipe = panel.addComponent<GunSwipeTouchScript>();
+    // One icon per model the shop can hand the player; the script shows the one in hand.
+    auto icon = [&panel](const std::string& name) {
+        engine::Image& image = UiFactory::panel(panel, name, {0, 0}, {180, 70}, iconColor);
+        image.sprite = name;
+        UiFactory::label(image.gameObject(), "Name", {0, -50}, name, 22);
+        image.gameObject().setActive(false);
+        return engine::Ref<engine::GameObject>(&image.gameObject());
+    };
+    for (int i = 0; i < ChapterWeaponTable::pistolCount; ++i) {
+        swipe.pistal.push_back(icon(std::string(ChapterWeaponTable::pistol(i, 0)->name)));
+    }
+    for (int i = 0; i < ChapterWeaponTable::assaultCount; ++i) {
+        swipe.riffle.push_back(icon(std::string(ChapterWeaponTable::assault(i, 0)->name)));
+    }
+    engine::Ref<GunSwipeTouchScript> ref = &swipe;
+    UiFactory::button(panel, "Previous", {-140, 0}, {70, 70}, "<", [ref] {
+        if (ref) {
+            ref->LeftWeaponChange();
+        }
+    });
+    UiFactory::button(panel, "Next", {140, 0}, {70, 70}, ">", [ref] {
+        if (ref) {
+            ref->RightWeaponChange();
+        }
+    });
+    // The keyboard's and the controller's weapon keys are those two buttons during play.
+    auto& keys = parts.playerController->addComponent<ControlActions>();
+    keys.bind(std::string(names::weaponPrevious), [ref] {
+        if (ref) {
+            ref->LeftWeaponChange();
+        }
+    });
+    keys.bind(std::string(names::weaponNext), [ref] {
+        if (ref) {
+            ref->RightWeaponChange();
+        }
+    });
+    parts.weaponSwitch = ref;
+}
+
+void MissionHudBuilder::buildIndicatorTemplates(engine::GameObject& canvas, ChapterSceneParts& parts) {
+    engine::Image& marker = UiFactory::panel(canvas, "OnScreenIndicator", {0, 0}, {26, 26}, markerColor);
+    // The stage writes the marker's label into its first child.
+    UiFactory::label(marker.gameObject(), "Label", {0, 30}, "", 22);
+    marker.gameObject().setActive(false);
+    parts.onScreenIndicator = &marker.gameObject();
+
+    engine::Image& arrow = UiFactory::panel(canvas, "OffScreenIndicator", {0, 0}, {34, 34}, markerColor);
+    arrow.sprite = "arrow";
+    arrow.gameObject().setActive(false);
+    parts.offScreenIndicator = &arrow.gameObject();
+}
+
+void MissionHudBuilder::buildObjectiveDialog(engine::GameObject& canvas, const ChapterContent::Texts& texts,
+                                             ChapterSceneParts& parts) {
+    engine::GameObject& dialog = UiFactory::node(canvas, "ObjectiveDialog", {0, 0});
+    auto& objective = dialog.addComponent<LevelObjectScript>();
+    engine::Image& back = UiFactory::panel(dialog, "Panel", {0, 0}, {640, 110}, dialogColor);
+    objective.ObjectiveHeader = &UiFactory::label(back.gameObject(), "Header", {0, 24}, texts.objectiveHeader, 24);
+    objective.ObjectiveText = &UiFactory::label(back.gameObject(), "Objective", {0, -18}, "", 30);
+    objective.ObjectiveText->size = {600, 44};
+    // The whole dialog goes once the player has had time to read it.
+    objective.LevelObjectDeactive.emplace_back(&back.gameObject());
+    dialog.setActive(false);
+    parts.objectiveDialog = &objective;
+}
+
+} // namespace vantrel

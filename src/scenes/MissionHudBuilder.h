@@ -1,0 +1,33 @@
+#pragma once
+
+#include "scenes/ChapterContent.h"
+#include "scenes/ChapterSceneParts.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+} // namespace engine
+
+namespace vantrel {
+
+// The mission HUD of a chapter scene: the on-screen controls (the level's player-controls
+// object), the enemy counter, the ammunition, health and clock read-outs, and the templates the
+// stages copy: the enemy marker and arrow and the objective dialog.
+class MissionHudBuilder {
+public:
+    static void build(engine::Scene& scene, const ChapterContent::Texts& texts, ChapterSceneParts& parts);
+
+    MissionHudBuilder() = delete;
+
+private:
+    static void buildControls(engine::GameObject& canvas, ChapterSceneParts& parts);
+    static void touchButton(engine::GameObject& group, const std::string& name, std::string_view control,
+                            engine::Vec2 at, float size, const std::string& caption);
+    static void buildReadouts(engine::GameObject& canvas, const ChapterContent::Texts& texts, ChapterSceneParts& parts);
+    static void buildWeaponSwitch(engine::GameObject& canvas, ChapterSceneParts& parts);
+    static void buildIndicatorTemplates(engine::GameObject& canvas, ChapterSceneParts& parts);
+    static void buildObjectiveDialog(engine::GameObject& canvas, const ChapterContent::Texts& texts,
+                                     ChapterSceneParts& parts);
+};
+
+} // namespace vantrel

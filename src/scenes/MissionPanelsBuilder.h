@@ -1,0 +1,36 @@
+#pragma once
+
+#include "scenes/ChapterContent.h"
+#include "scenes/ChapterSceneParts.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+} // namespace engine
+
+namespace vantrel {
+
+// The end-of-play panels of a chapter scene on their own overlay above the HUD: pause, failed
+// and complete (with the reward screen), and the end-of-chapter message, wired into the mission
+// manager. Their buttons call the manager's operations.
+class MissionPanelsBuilder {
+public:
+    static void build(engine::Scene& scene, const ChapterContent::Texts& texts, ChapterSceneParts& parts);
+
+    static constexpr int sortOrder = 10;
+
+    MissionPanelsBuilder() = delete;
+
+private:
+    using Operation = void (ForestLevelManagerScript::*)();
+
+    static engine::GameObject& panel(engine::GameObject& canvas, const std::string& name, const std::string& title);
+    static void managerButton(engine::GameObject& panel, const std::string& name, engine::Vec2 at,
+                              const std::string& caption, const ChapterSceneParts& parts, Operation operation);
+    static void buildCompletePanel(engine::GameObject& panel, const ChapterContent::Texts& texts,
+                                   const ChapterSceneParts& parts);
+    static void objectiveRow(engine::GameObject& panel, const std::string& name, float y, const std::string& caption,
+                             engine::Ref<engine::GameObject>& unComplete, engine::Ref<engine::GameObject>& complete);
+};
+
+} // namespace vantrel

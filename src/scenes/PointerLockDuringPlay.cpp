@@ -1,0 +1,17 @@
+#include "scenes/PointerLockDuringPlay.h"
+
+namespace vantrel {
+
+void PointerLockDuringPlay::onEnable() {
+    if (pointer) {
+        pointer->MouseToggle = true;
+    }
+}
+
+void PointerLockDuringPlay::onDisable() {
+    if (pointer) {
+        pointer->MouseToggle = false;
+    }
+}
+
+} // namespace vantrel

@@ -1,0 +1,9 @@
+#include "scenes/TouchInputInstaller.h"
+
+#include "platform/kits/touch/TouchInput.h"
+
+namespace vantrel {
+
+void TouchInputInstaller::onCreate() { engine::touch::TouchInput::install(engine()); }
+
+} // namespace vantrel

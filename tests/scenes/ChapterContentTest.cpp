@@ -1,0 +1,172 @@
+#include "platform/app/ContentFolder.h"
+#include "scenes/ChapterContent.h"
+#include "scenes/ContentError.h"
+#include "scenes/ContentFile.h"
+#include "scenes/GameScenes.h"
+#include "scenes/MainMenuContent.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vantrel::testing {
+namespace {
+
+const std::string fileName = "rainGame.json";
+
+nlohmann::json shipped() {
+    return nlohmann::json::parse(ContentFile::readText(engine::ContentFolder::file(GameScenes::rainChapterFile)));
+}
+
+// A broken copy of the shipped chapter and the error it must give.
+struct Broken {
+    const char* what;
+    // JSON pointer to change; with no value the field is removed.
+    const char* pointer;
+    std::optional<nlohmann::json> value;
+    const char* field;
+    const char* valueShown;
+    const char* problem;
+};
+
+void PrintTo(const Broken& b, std::ostream* out) { *out << b.what; }
+
+std::string brokenText(const Broken& b) {
+    nlohmann::json doc = shipped();
+    const nlohmann::json::json_pointer at(b.pointer);
+    if (b.value) {
+        doc[at] = *b.value;
+    } else if (nlohmann::json& parent = doc[at.parent_pointer()]; parent.is_array()) {
+        parent.erase(std::stoul(at.back()));
+    } else {
+        parent.erase(at.back());
+    }
+    return doc.dump();
+}
+
+class BrokenChapterFile : public ::testing::TestWithParam<Broken> {};
+
+TEST_P(BrokenChapterFile, NamesTheFileTheFieldAndTheValue) {
+    const Broken& b = GetParam();
+    try {
+        ChapterContent::parse(brokenText(b), fileName);
+        FAIL() << b.what << ": the file was accepted";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.file(), fileName);
+        EXPECT_EQ(e.field(), b.field) << e.what();
+        EXPECT_EQ(e.value(), b.valueShown) << e.what();
+        EXPECT_NE(e.problem().find(b.problem), std::string::npos) << e.what();
+        const std::string message = e.what();
+        EXPECT_NE(message.find(fileName), std::string::npos);
+        EXPECT_NE(message.find(b.field), std::string::npos);
+        EXPECT_NE(message.find(b.valueShown), std::string::npos);
+    }
+}
+
+using J = nlohmann::json;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrokenChapterFile,
+    ::testing::Values(
+        Broken{"no levels", "/levels", std::nullopt, "levels", "(missing)", "is required"},
+        Broken{"a nested field missing", "/player/health", std::nullopt, "player.health", "(missing)", "is required"},
+        Broken{"a typo beside a field", "/player/helth", J(100), "player.helth", "100", "not a field"},
+        Broken{"text for a number", "/player/health", J("lots"), "player.health", "\"lots\"", "must be a number"},
+        Broken{"a number out of range", "/player/health", J(0), "player.health", "0", "from 1 to"},
+        Broken{"too large for a float", "/enemyTemplates/rifleman/health", J(1e300),
+               "enemyTemplates.rifleman.health", "1e+300", "finite"},
+        Broken{"a fraction for a count", "/player/spareRounds", J(2.5), "player.spareRounds", "2.5", "whole number"},
+        Broken{"a colour channel above 1", "/look/sky", J::array({1.2, 0, 0}), "look.sky", "[1.2,0,0]", "colour channel"},
+        Broken{"a position of two numbers", "/levels/0/playerSpawn/position", J::array({0, 0}),
+               "levels[0].playerSpawn.position", "a list of 2 entries", "exactly 3"},
+        Broken{"a spawn off the floor", "/levels/0/playerSpawn/position", J::array({100, 0, 0}),
+               "levels[0].playerSpawn.position", "[100,0,0]", "floor"},
+        Broken{"fog that ends before it starts", "/look/fog/end", J(10), "look.fog.end", "10", "from 20"},
+        Broken{"an eleventh level", "/levels/10", J::object(), "levels", "a list of 11 entries", "1 to 10"},
+        Broken{"a level without stages", "/levels/0/stages", J::array(), "levels[0].stages", "a list of 0 entries", "at least 1"},
+        Broken{"a stage without enemies", "/levels/0/stages/1/enemySlots", J::array(),
+               "levels[0].stages[1].enemySlots", "a list of 0 entries", "at least 1"},
+        Broken{"a route that does not exist", "/levels/0/stages/0/enemySlots/1/waypoints", J("plazza"),
+               "levels[0].stages[0].enemySlots[1].waypoints", "\"plazza\"", "no waypoint list"},
+        Broken{"an enemy template that does not exist", "/levels/2/enemyTemplates/0", J("ninja"),
+               "levels[2].enemyTemplates[0]", "\"ninja\"", "no enemy template"},
+        Broken{"a level without templates", "/levels/4/enemyTemplates", J::array(), "levels[4].enemyTemplates",
+               "a list of 0 entries", "at least 1"},
+        Broken{"a route without points", "/waypointLists/plaza", J::array(), "waypointLists.plaza", "a list of 0 entries", "at least 1"},
+        Broken{"an empty objective", "/levels/3/stages/2/objective", J(""), "levels[3].stages[2].objective", "\"\"",
+               "empty"},
+        Broken{"a rifle model missing", "/weapons/rifles/7", std::nullopt, "weapons.rifles", "a list of 7 entries", "exactly 8"},
+        Broken{"an unknown kill camera", "/killCamera", J("slowmo"), "killCamera", "\"slowmo\"", "one of"},
+        Broken{"a list where an object belongs", "/arena/crates", J::array(), "arena.crates", "[]", "object"}),
+    [](const ::testing::TestParamInfo<Broken>& param) {
+        std::string name = param.param.what;
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        }
+        return name;
+    });
+
+TEST(ChapterContentFile, TextThatIsNotJsonIsReportedWithTheParsersPlace) {
+    try {
+        ChapterContent::parse("{ \"levels\": [", fileName);
+        FAIL();
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.file(), fileName);
+        EXPECT_NE(std::string(e.what()).find("the file"), std::string::npos) << e.what();
+        EXPECT_NE(e.problem().find("parse error"), std::string::npos) << e.what();
+    }
+}
+
+TEST(ChapterContentFile, ANumberTooLargeToParseIsAnErrorNotACrash) {
+    std::string text = shipped().dump();
+    const std::string healthField = "\"health\":100";
+    text.replace(text.find(healthField), healthField.size(), "\"health\":1e999");
+    EXPECT_THROW(ChapterContent::parse(text, fileName), ContentError);
+}
+
+TEST(ChapterContentFile, AFileThatCannotBeReadNamesItsPath) {
+    try {
+        ChapterContent::load("/nonexistent/folder/rainGame.json");
+        FAIL();
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.file(), "/nonexistent/folder/rainGame.json");
+        EXPECT_EQ(e.problem(), "cannot be read");
+    }
+}
+
+TEST(ChapterContentFile, TheShippedChapterEscalatesFromAShortFirstLevel) {
+    const ChapterContent c = ChapterContent::load(engine::ContentFolder::file(GameScenes::rainChapterFile));
+    ASSERT_EQ(c.levels.size(), 10u);
+    const auto slots = [](const ChapterContent::Level& level) {
+        std::vector<std::size_t> out;
+        for (const auto& stage : level.stages) out.push_back(stage.enemySlots.size());
+        return out;
+    };
+    EXPECT_EQ(slots(c.levels[0]), (std::vector<std::size_t>{2, 3}));
+    std::size_t before = 0;
+    for (std::size_t i = 0; i < c.levels.size(); ++i) {
+        std::size_t total = 0;
+        for (std::size_t n : slots(c.levels[i])) total += n;
+        EXPECT_GE(total, before) << "level " << i << " has fewer enemies than the one before it";
+        before = total;
+    }
+    EXPECT_GT(c.levels[9].stages.size(), c.levels[0].stages.size());
+}
+
+TEST(MainMenuContentFile, AMissingTextIsNamed) {
+    try {
+        MainMenuContent::parse(R"({"title": "VANTREL", "subtitle": "", "coins": "COINS"})", "mainMenu.json");
+        FAIL();
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.field(), "play");
+        EXPECT_EQ(e.value(), ContentError::missing);
+    }
+}
+
+} // namespace
+} // namespace vantrel::testing

@@ -1,0 +1,70 @@
+#include "platform/app/ContentFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program started on a copy of the content folder in which one field is broken.
+class BrokenContentStartup : public testing::Test {
+protected:
+    // One folder per test: ctest may run them side by side.
+    fs::path dir = fs::temp_directory_path() /
+                   ("vantrel-content-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "content");
+        fs::create_directories(dir / "data");
+        for (const auto& entry : fs::directory_iterator(engine::ContentFolder::path())) {
+            fs::copy_file(entry.path(), dir / "content" / entry.path().filename());
+        }
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void breakField(const char* pointer, const nlohmann::json& value) {
+        const fs::path file = dir / "content" / "rainGame.json";
+        nlohmann::json doc = nlohmann::json::parse(std::ifstream(file));
+        doc[nlohmann::json::json_pointer(pointer)] = value;
+        std::ofstream(file) << doc.dump(2);
+    }
+
+    // Exit code and everything printed.
+    std::pair<int, std::string> runGame() {
+        const std::string command = "VANTREL_CONTENT_DIR='" + (dir / "content").string() + "' '" + VANTREL_BINARY +
+                                    "' --headless --frames 5 --data-dir '" + (dir / "data").string() + "' 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        std::string output;
+        std::array<char, 512> buffer{};
+        while (pipe != nullptr && fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+            output += buffer.data();
+        }
+        const int status = pipe != nullptr ? pclose(pipe) : -1;
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    }
+};
+
+TEST_F(BrokenContentStartup, StopsWithTheFileTheFieldAndTheValue) {
+    breakField("/levels/0/stages/1/enemySlots/0/waypoints", "nowhere");
+    const auto [code, output] = runGame();
+    EXPECT_EQ(code, 1) << output;
+    EXPECT_NE(output.find("rainGame.json"), std::string::npos) << output;
+    EXPECT_NE(output.find("levels[0].stages[1].enemySlots[0].waypoints"), std::string::npos) << output;
+    EXPECT_NE(output.find("\"nowhere\""), std::string::npos) << output;
+}
+
+TEST_F(BrokenContentStartup, TheShippedContentStartsTheGame) {
+    const auto [code, output] = runGame();
+    EXPECT_EQ(code, 0) << output;
+}
+
+} // namespace
