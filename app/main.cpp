@@ -15,6 +15,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,8 +23,8 @@ namespace {
 constexpr float headlessFrameSeconds = 1.0f / 60.0f;
 constexpr long headlessDefaultFrames = 600;
 
-bool loadFirstScene(engine::Engine& engine, const engine::CommandLine& cl) {
-    vantrel::GameScenes::addTo(engine.scenes());
+bool loadFirstScene(engine::Engine& engine, const engine::CommandLine& cl, vantrel::GameScenes::Content content) {
+    vantrel::GameScenes::addTo(engine.scenes(), std::move(content));
     if (!cl.scene) {
         return engine.scenes().loadScene(0);
     }
@@ -34,10 +35,10 @@ bool loadFirstScene(engine::Engine& engine, const engine::CommandLine& cl) {
     return true;
 }
 
-int runHeadless(engine::Engine& engine, const engine::CommandLine& cl) {
+int runHeadless(engine::Engine& engine, const engine::CommandLine& cl, vantrel::GameScenes::Content content) {
     engine::InputSource::install(engine);
     engine::touch::TouchInput::install(engine);
-    if (!loadFirstScene(engine, cl)) {
+    if (!loadFirstScene(engine, cl, std::move(content))) {
         return 2;
     }
     const long frames = cl.frames.value_or(headlessDefaultFrames);
@@ -47,7 +48,7 @@ int runHeadless(engine::Engine& engine, const engine::CommandLine& cl) {
     return 0;
 }
 
-int runDesktop(engine::Engine& engine, const engine::CommandLine& cl) {
+int runDesktop(engine::Engine& engine, const engine::CommandLine& cl, vantrel::GameScenes::Content content) {
     std::string why;
     if (!engine::DesktopApp::displayAvailable(&why)) {
         std::cerr << "vantrel: no display to open a window on (" << why << ").\n"
@@ -63,7 +64,7 @@ int runDesktop(engine::Engine& engine, const engine::CommandLine& cl) {
     engine::DesktopApp app(engine, options);
     engine::touch::TouchInput::install(engine);
     app.setFocusListener(&vantrel::FocusPause::focusChanged);
-    if (!loadFirstScene(engine, cl)) {
+    if (!loadFirstScene(engine, cl, std::move(content))) {
         return 2;
     }
     return app.run(cl.frames, cl.screenshot);
@@ -79,10 +80,13 @@ int runGame(const engine::CommandLine& cl) {
         return 1;
     }
     engine::SettingsStore::setActive(store.get());
+    // Checked before any window opens: a broken content file stops the program with its name,
+    // the field and the value.
+    vantrel::GameScenes::Content content = vantrel::GameScenes::loadContent();
     engine::Engine engine(cl.seed.value_or(0x5eed));
     if (cl.width) engine.screen().width = *cl.width;
     if (cl.height) engine.screen().height = *cl.height;
-    return cl.headless ? runHeadless(engine, cl) : runDesktop(engine, cl);
+    return cl.headless ? runHeadless(engine, cl, std::move(content)) : runDesktop(engine, cl, std::move(content));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "missions/TargetIndicatorTracker.h"
 
+#include "platform/input/CanvasSpace.h"
+
 #include "platform/core/Engine.h"
 
 namespace vantrel {
@@ -47,11 +49,11 @@ void TargetIndicatorTracker::placeIndicators() {
     const Placement where = place(projected, engine().screen(), markerOffset_, arrowMargin_);
     engine::GameObject& marker = OnScreenSprite->gameObject();
     engine::GameObject& arrow = OffScreenSprite->gameObject();
-    if (where.onScreen) {
-        marker.transform().setPosition(where.position);
-    } else {
-        arrow.transform().setPosition(where.position);
-    }
+    // The rule works in window pixels; the overlay is laid out on the 1920 x 1080 reference
+    // screen and stretched to the window, so the point goes back into reference units.
+    const engine::Vec2 onCanvas = engine::CanvasSpace::fromScreen({where.position.x, where.position.y}, engine().screen());
+    const engine::Vec3 position{onCanvas.x, onCanvas.y, where.position.z};
+    (where.onScreen ? marker : arrow).transform().setPosition(position);
     marker.setActive(where.onScreen);
     arrow.setActive(!where.onScreen);
 }

@@ -209,5 +209,19 @@ TEST_F(TargetIndicators, ADisabledTrackerPlacesNothing) {
     EXPECT_EQ(at(arrow), Vec3::zero());
 }
 
+TEST_F(TargetIndicators, OnASmallerWindowTheMarkerLandsOnTheStretchedOverlay) {
+    // The rule runs in window pixels; the HUD is laid out on 1920 x 1080 and stretched, so the
+    // marker's position is the window point scaled back to the reference screen.
+    engine.screen() = {1280, 720};
+    auto& tracker = addTracker<enemyNaviagtorScript>();
+    tracker.setIndicators(*marker, *arrow, *camera);
+    target->transform().setPosition(worldFor(960, 540, 12));  // the middle of any window
+    step();
+    ASSERT_TRUE(marker->activeSelf());
+    EXPECT_NEAR(at(marker).x, 960, 0.05);
+    EXPECT_NEAR(at(marker).y, (360 + 30) * 1.5, 0.05) << "the 30 px offset is window pixels";
+}
+
 } // namespace
 } // namespace vantrel
+

@@ -66,6 +66,9 @@ void GlRenderer::drawOverlays(const RenderList& list, Engine& engine) {
     for (const Canvas* canvas : list.overlays) {
         painter.paintOverlay(*canvas, engine.screen());
     }
+    for (const RenderList::CrosshairDraw& mark : list.crosshairs) {
+        painter.paintCrosshair(mark.color, mark.size, engine.screen());
+    }
     ui_->draw(scratch_, Mat4::orthographic(static_cast<float>(width_), static_cast<float>(height_)), false);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SceneLighting.h"
+#include "platform/kits/fps/SimpleCrosshair.h"
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
@@ -107,6 +108,8 @@ void RenderList::visit(GameObject& object, Walk& walk) {
             walk.billboards.push_back(billboard);
         } else if (const auto* decal = enabledOn<Decal>(c)) {
             walk.decals.push_back(decal);
+        } else if (const auto* mark = enabledOn<fps::SimpleCrosshair>(c); mark != nullptr && mark->shown()) {
+            crosshairs.push_back({mark->color, mark->size});
         }
     }
     walk.canvasDepth += opensCanvas ? 1 : 0;

@@ -53,6 +53,12 @@ public:
     std::vector<const Canvas*> overlays;
     // World-space canvases, farthest first.
     std::vector<const Canvas*> worldCanvases;
+    // Aiming marks to draw at the centre of the screen, over everything.
+    struct CrosshairDraw {
+        Color color;
+        float size;  // reference pixels (1920 × 1080)
+    };
+    std::vector<CrosshairDraw> crosshairs;
     // The camera filters on the camera's object.
     std::vector<Color> tints;
     float blood = 0;

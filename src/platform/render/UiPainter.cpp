@@ -219,6 +219,19 @@ void UiPainter::radial(const Frame& f, Vec2 half, float fill, Color c) {
     }
 }
 
+void UiPainter::paintCrosshair(Color color, float size, const Screen& screen) {
+    // The same scale as the overlay widgets, but square so the cross keeps its shape.
+    const float unit = std::min(static_cast<float>(screen.width) / 1920.0f, static_cast<float>(screen.height) / 1080.0f);
+    const Frame f{{static_cast<float>(screen.width) / 2, static_cast<float>(screen.height) / 2, 0}, {1, 0, 0}, {0, 1, 0}, 1, 1};
+    const float arm = size * unit / 2;
+    const float gap = arm * 0.3f;
+    const float thick = std::max(2.0f, 3.0f * unit);
+    line(f, {-arm, 0}, {-gap, 0}, thick, color);
+    line(f, {gap, 0}, {arm, 0}, thick, color);
+    line(f, {0, -arm}, {0, -gap}, thick, color);
+    line(f, {0, gap}, {0, arm}, thick, color);
+}
+
 void UiPainter::vertex(const Frame& f, Vec2 p, float u, float v, Color c) {
     const Vec3 w = f.origin + f.xDir * p.x + f.yDir * p.y;
     out_.push_back({w.x, w.y, w.z, u, v, c.r, c.g, c.b, c.a});

@@ -29,6 +29,8 @@ public:
 
     void paintOverlay(const Canvas& canvas, const Screen& screen);
     void paintWorld(const Canvas& canvas);
+    // A cross with a gap in the middle, centred on the screen, `size` reference pixels across.
+    void paintCrosshair(Color color, float size, const Screen& screen);
 
 private:
     // A widget's drawing plane: output = origin + xDir * x + yDir * y, with x and y in output
