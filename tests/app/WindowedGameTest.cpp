@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -19,7 +20,12 @@ struct Outcome {
 };
 
 Outcome runGame(const std::string& arguments) {
-    const std::string command = std::string("'") + VANTREL_BINARY + "' " + arguments + " 2>&1";
+    // Mesa's GL driver and D-Bus (through SDL) keep memory until the process exits; under the
+    // sanitizers the window run's leak check would report them, so only that check is off here
+    // (memory errors still end the run).
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string options = std::string(asan != nullptr ? asan : "") + ":detect_leaks=0";
+    const std::string command = "ASAN_OPTIONS='" + options + "' '" + std::string(VANTREL_BINARY) + "' " + arguments + " 2>&1";
     Outcome out;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -50,8 +56,9 @@ int brightPixels(const engine::Picture& picture, int x0, int y0, int x1, int y1)
 
 } // namespace
 
-// The real game in a real window: three seconds of the first chapter, then its screenshot. The
-// picture is kept in the build folder (screenshots/) for people to look at.
+// The real game in a real window: a few seconds of the first chapter (600 frames on the wall
+// clock), then its screenshot. The picture is kept in the build folder (screenshots/) for people
+// to look at.
 TEST(WindowedGame, ChapterSceneDrawsTheWorldAndTheHud) {
     testing_display::VirtualDisplay display;
     if (display.missingXvfb()) {
@@ -66,7 +73,7 @@ TEST(WindowedGame, ChapterSceneDrawsTheWorldAndTheHud) {
     std::filesystem::remove(shot);
     std::filesystem::remove_all(data);
 
-    const Outcome o = runGame("--scene 'rainGame Scene' --frames 180 --width 1280 --height 720 --screenshot '" +
+    const Outcome o = runGame("--scene 'rainGame Scene' --frames 600 --width 1280 --height 720 --screenshot '" +
                               shot.string() + "' --data-dir '" + data.string() + "'");
     std::filesystem::remove_all(data);
     ASSERT_EQ(o.exitCode, 0) << o.output;
