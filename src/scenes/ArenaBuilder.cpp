@@ -3,11 +3,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Quat.h"
 #include "platform/core/Scene.h"
+#include "platform/kits/ai/CoverPoint.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SceneLighting.h"
 
+#include <algorithm>
 #include <string>
 
 namespace vantrel {
@@ -24,8 +26,8 @@ void ArenaBuilder::build(engine::Scene& scene, const ChapterContent& content) {
     box(arena, "Floor", {{0, -floorThickness, 0}, {a.floorSize.x, floorThickness, a.floorSize.y}, 0}, a.floorColor);
     buildBoundary(arena, a);
     buildGroup(arena, "Wall", a.walls);
-    buildGroup(arena, "Crate", a.crates);
-    buildGroup(arena, "Cover", a.cover);
+    buildGroup(arena, "Crate", a.crates, true);
+    buildGroup(arena, "Cover", a.cover, true);
 }
 
 void ArenaBuilder::buildLook(engine::Scene& scene, const ChapterContent::Look& look) {
@@ -50,9 +52,15 @@ void ArenaBuilder::buildBoundary(engine::GameObject& arena, const ChapterContent
     box(arena, "BoundaryWest", {{-halfX - t / 2, 0, 0}, {t, h, a.floorSize.y}, 0}, a.boundaryColor);
 }
 
-void ArenaBuilder::buildGroup(engine::GameObject& arena, const std::string& name, const ChapterContent::BoxGroup& group) {
+void ArenaBuilder::buildGroup(engine::GameObject& arena, const std::string& name, const ChapterContent::BoxGroup& group,
+                              bool givesCover) {
     for (std::size_t i = 0; i < group.boxes.size(); ++i) {
-        box(arena, name + std::to_string(i), group.boxes[i], group.color);
+        const ChapterContent::Box& b = group.boxes[i];
+        engine::GameObject& object = box(arena, name + std::to_string(i), b, group.color);
+        if (givesCover) {
+            // Enemies that are hit run behind crates and cover blocks.
+            object.addComponent<engine::ai::CoverPoint>().radius = std::max(b.size.x, b.size.z) / 2;
+        }
     }
 }
 

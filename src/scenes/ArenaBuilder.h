@@ -24,7 +24,8 @@ public:
 private:
     static void buildLook(engine::Scene& scene, const ChapterContent::Look& look);
     static void buildBoundary(engine::GameObject& arena, const ChapterContent::Arena& content);
-    static void buildGroup(engine::GameObject& arena, const std::string& name, const ChapterContent::BoxGroup& group);
+    static void buildGroup(engine::GameObject& arena, const std::string& name, const ChapterContent::BoxGroup& group,
+                           bool givesCover = false);
     static engine::GameObject& box(engine::GameObject& parent, const std::string& name, const ChapterContent::Box& box,
                                    engine::Color color);
 };

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Scene.h"
+#include "platform/kits/ai/CoverPoint.h"
 #include "platform/kits/ai/Waypoints.h"
 
 #include <algorithm>
@@ -20,10 +21,57 @@ void Motor::die() {
     transform().rotate({-90.0f, 0.0f, 0.0f});
 }
 
-void Motor::onHealthChanged(float, float) {
-    // A hit makes the enemy turn on the player at once.
-    if (state_ == State::Patrol) {
+void Motor::onHealthChanged(float health, float) {
+    if (state_ == State::Dead || health <= 0 || state_ == State::TakeCover || returning_) {
+        return;
+    }
+    // A hit sends it behind cover if there is some near; otherwise it turns on the player.
+    state_ = seekCover() ? State::TakeCover : State::Engage;
+}
+
+bool Motor::seekCover() {
+    if (!target) {
+        target = engine().activeScene().findWithTag("Player");
+    }
+    GameObject* threat = target.get();
+    const Vec3 here = transform().position();
+    const CoverPoint* best = nullptr;
+    float bestDistance = coverSearchRadius;
+    for (const auto& root : engine().activeScene().roots()) {
+        for (const CoverPoint* cover : root->getComponentsInChildren<CoverPoint>()) {
+            const float d = cover->transform().position().distance(here);
+            if (cover->isActiveAndEnabled() && d <= bestDistance) {
+                best = cover;
+                bestDistance = d;
+            }
+        }
+    }
+    if (best == nullptr) {
+        return false;
+    }
+    // The far side of the cover, as seen from the player (or from where it stands).
+    const Vec3 centre = best->transform().position();
+    const Vec3 from = threat != nullptr ? threat->transform().position() : here;
+    Vec3 away = centre - from;
+    away.y = 0;
+    if (away.sqrLength() < 1e-6f) {
+        away = Vec3::forward();
+    }
+    coverSpot_ = centre + away.normalized() * (best->radius + 0.6f);
+    coverSpot_.y = here.y;
+    resumeSpot_ = here;
+    coverLeft_ = coverSeconds;
+    return true;
+}
+
+void Motor::takeCover(float dt) {
+    if (!walkTo(coverSpot_, coverRunSpeed, dt)) {
+        return;
+    }
+    coverLeft_ -= dt;
+    if (coverLeft_ <= 0.0f) {
         state_ = State::Engage;
+        returning_ = true;
     }
 }
 
@@ -34,6 +82,15 @@ void Motor::onUpdate() {
     const float dt = time().deltaTime();
     if (!target) {
         target = engine().activeScene().findWithTag("Player");
+    }
+    if (state_ == State::TakeCover) {
+        takeCover(dt);
+        return;
+    }
+    if (returning_) {
+        // Back out of cover before fighting on, or it would shoot into its own crate.
+        returning_ = !walkTo(resumeSpot_, coverRunSpeed, dt);
+        return;
     }
     GameObject* who = target.get();
     if (who != nullptr && who->activeInHierarchy() && (state_ == State::Engage || seesTarget(*who))) {
@@ -83,17 +140,22 @@ void Motor::patrol(float dt) {
         return;
     }
     nextWaypoint_ %= points.size();
-    Vec3 goal = points[nextWaypoint_];
-    Vec3 here = transform().position();
+    if (walkTo(points[nextWaypoint_], walkSpeed, dt)) {
+        nextWaypoint_ = (nextWaypoint_ + 1) % points.size();
+    }
+}
+
+bool Motor::walkTo(Vec3 goal, float speed, float dt) {
+    const Vec3 here = transform().position();
     goal.y = here.y;
     const Vec3 to = goal - here;
     if (to.length() <= waypointReach) {
-        nextWaypoint_ = (nextWaypoint_ + 1) % points.size();
-        return;
+        return true;
     }
     turnTowards(goal, dt);
-    const float stepLength = std::min(walkSpeed * dt, to.length());
+    const float stepLength = std::min(speed * dt, to.length());
     transform().setPosition(here + to.normalized() * stepLength);
+    return false;
 }
 
 void Motor::turnTowards(Vec3 point, float dt) {

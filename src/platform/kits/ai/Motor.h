@@ -10,11 +10,12 @@ class GameObject;
 namespace engine::ai {
 
 // Moves and fights for one enemy: walks its waypoints, turns to the player and shoots when it
-// sees them, reacts to hits and dies. Shots reach the player as the named message "Damage" with
-// the amount, sent to the player's object.
+// sees them, runs behind the nearest cover when hit and comes back out to fight, and dies.
+// Shots reach the player as the named message "Damage" with the amount, sent to the player's
+// object.
 class Motor : public Behaviour {
 public:
-    enum class State { Patrol, Engage, Dead };
+    enum class State { Patrol, Engage, TakeCover, Dead };
 
     float walkSpeed = 1.5f;
     float turnSpeed = 240.0f;       // degrees per second
@@ -24,6 +25,11 @@ public:
     float damagePerShot = 4.0f;
     float hitChance = 0.6f;          // 0 to 1
     float waypointReach = 0.4f;
+    // Cover: how far it looks for a CoverPoint when hit, how fast it runs there, how long it
+    // stays down before it fights on.
+    float coverSearchRadius = 12.0f;
+    float coverRunSpeed = 3.5f;
+    float coverSeconds = 2.0f;
     // Whom it fights; found by the tag "Player" when not set.
     Ref<GameObject> target;
 
@@ -42,11 +48,20 @@ private:
     bool seesTarget(const GameObject& who) const;
     void engage(GameObject& who, float dt);
     void turnTowards(Vec3 point, float dt);
+    bool seekCover();
+    void takeCover(float dt);
+    // Moves towards `goal` on the ground plane; true once there.
+    bool walkTo(Vec3 goal, float speed, float dt);
 
     State state_ = State::Patrol;
     std::size_t nextWaypoint_ = 0;
     float fireCooldown_ = 0;
     int shotsFired_ = 0;
+    Vec3 coverSpot_;
+    // Where it stood when it ran for cover; it steps back out there to fight on.
+    Vec3 resumeSpot_;
+    bool returning_ = false;
+    float coverLeft_ = 0;
 };
 
 } // namespace engine::ai

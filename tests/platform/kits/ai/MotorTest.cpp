@@ -1,0 +1,136 @@
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/kits/ai/CharacterHealth.h"
+#include "platform/kits/ai/CoverPoint.h"
+#include "platform/kits/ai/Motor.h"
+#include "platform/kits/ai/WaypointList.h"
+#include "platform/kits/ai/Waypoints.h"
+
+#include <gtest/gtest.h>
+
+using engine::GameObject;
+using engine::Vec3;
+using engine::ai::Motor;
+
+namespace {
+
+constexpr float frame = 1.0f / 60.0f;
+
+// The player's side of the fight: counts the "Damage" it is sent.
+class Target : public engine::Behaviour {
+public:
+    static void declareMessages(engine::Messages<Target>& m) { m.on("Damage", &Target::damage); }
+    void damage(float amount) {
+        taken += amount;
+        ++hits;
+    }
+    float taken = 0;
+    int hits = 0;
+};
+
+class AiMotor : public testing::Test {
+protected:
+    engine::Engine engine{11};
+    GameObject& player = engine.createObject("Player");
+    GameObject& enemy = engine.createObject("Enemy");
+    Target& target = player.addComponent<Target>();
+    engine::ai::CharacterHealth& health = enemy.addComponent<engine::ai::CharacterHealth>();
+    Motor& motor = enemy.addComponent<Motor>();
+
+    void SetUp() override {
+        player.setTag("Player");
+        player.transform().setPosition({0, 0, -100});  // far away unless a test brings it in
+        motor.hitChance = 1.0f;
+        motor.fireInterval = 0.5f;
+        motor.damagePerShot = 4.0f;
+    }
+
+    void run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / frame + 0.5f); ++i) {
+            engine.step(frame);
+        }
+    }
+
+    void giveRoute(std::initializer_list<Vec3> points) {
+        GameObject& route = engine.createObject("Route");
+        for (Vec3 p : points) {
+            engine.createObject("Point", &route).transform().setPosition(p);
+        }
+        enemy.addComponent<engine::ai::Waypoints>().list = &route.addComponent<engine::ai::WaypointList>();
+    }
+};
+
+} // namespace
+
+TEST_F(AiMotor, PatrolsItsWaypointsInTurn) {
+    giveRoute({{0, 0, 3}, {3, 0, 3}});
+    run(2.0f);  // 1.5 m/s: 3 m to the first point, reached within 0.4 m
+    EXPECT_NEAR(enemy.transform().position().z, 3.0f, 0.45f);
+    run(1.5f);
+    EXPECT_NEAR(enemy.transform().position().x, 3.0f, 0.45f) << "then on to the second";
+    EXPECT_EQ(motor.state(), Motor::State::Patrol);
+    EXPECT_EQ(target.hits, 0) << "a player 100 m away is not seen";
+}
+
+TEST_F(AiMotor, TurnsOnAPlayerItSeesAndShootsAtItsRate) {
+    player.transform().setPosition({10, 0, 10});  // ahead and to the right, in range
+    run(1.2f);
+    EXPECT_EQ(motor.state(), Motor::State::Engage);
+    EXPECT_EQ(target.hits, 3) << "at once, then every 0.5 s";
+    EXPECT_FLOAT_EQ(target.taken, 12.0f);
+    const Vec3 facing = enemy.transform().forward();
+    EXPECT_GT(facing.dot(Vec3{1, 0, 1}.normalized()), 0.99f) << "turned to face the player";
+}
+
+TEST_F(AiMotor, DoesNotSeeBehindItself) {
+    player.transform().setPosition({0, 0, -10});  // right behind
+    run(1.0f);
+    EXPECT_EQ(target.hits, 0);
+    EXPECT_EQ(motor.state(), Motor::State::Patrol);
+}
+
+TEST_F(AiMotor, AHitSendsItBehindTheNearestCoverThenItFightsOn) {
+    GameObject& crate = engine.createObject("Crate");
+    crate.transform().setPosition({4, 0, 0});
+    crate.addComponent<engine::ai::CoverPoint>().radius = 1.0f;
+    GameObject& farCrate = engine.createObject("FarCrate");
+    farCrate.transform().setPosition({30, 0, 0});
+    farCrate.addComponent<engine::ai::CoverPoint>();
+    player.transform().setPosition({0, 0, 20});
+    motor.coverSeconds = 1.0f;
+
+    health.Deal(10);
+    ASSERT_EQ(motor.state(), Motor::State::TakeCover);
+    const int shotsBefore = target.hits;
+    run(2.0f);  // 3.5 m/s over about 4.6 m
+    const Vec3 spot = enemy.transform().position();
+    EXPECT_NEAR(spot.x, 4.0f + 1.6f * (4.0f / Vec3{4, 0, -20}.length()), 0.5f);
+    EXPECT_LT(spot.z, 0.0f) << "on the crate's far side from the player";
+    EXPECT_EQ(target.hits, shotsBefore) << "no shots while running for cover";
+    run(1.0f);
+    EXPECT_EQ(motor.state(), Motor::State::Engage) << "back out after its time in cover";
+    run(2.0f);
+    EXPECT_LT(enemy.transform().position().distance(Vec3::zero()), 0.5f) << "it stepped back to where it stood";
+    EXPECT_GT(target.hits, shotsBefore) << "and fights on from there";
+}
+
+TEST_F(AiMotor, WithoutCoverAHitTurnsItOnThePlayer) {
+    player.transform().setPosition({0, 0, -10});  // behind it: not seen
+    health.Deal(10);
+    EXPECT_EQ(motor.state(), Motor::State::Engage);
+    run(1.0f);
+    EXPECT_GT(target.hits, 0);
+}
+
+TEST_F(AiMotor, DeathStopsEverything) {
+    giveRoute({{0, 0, 10}});
+    player.transform().setPosition({5, 0, 10});
+    health.Deal(100);
+    EXPECT_TRUE(motor.isDead());
+    const Vec3 where = enemy.transform().position();
+    const int shots = target.hits;
+    run(2.0f);
+    EXPECT_EQ(enemy.transform().position(), where);
+    EXPECT_EQ(target.hits, shots);
+    EXPECT_NEAR(enemy.transform().up().y, 0.0f, 1e-4f) << "the body lies down";
+}
