@@ -33,16 +33,6 @@ std::optional<engine::Color> bloodTint(int choice) {
     }
 }
 
-// Signed degrees from `forward` to the direction toward `point`, in the horizontal plane,
-// positive to the right. atan2 rather than the engine's acos-based angle: that one is off by
-// hundredths of a degree next to 0, which would leave a hit from straight ahead a little shake.
-float horizontalAngle(engine::Vec3 forward, engine::Vec3 origin, engine::Vec3 point) {
-    const engine::Vec3 to = point - origin;
-    const float cross = forward.z * to.x - forward.x * to.z;
-    const float dot = forward.x * to.x + forward.z * to.z;
-    return std::atan2(cross, dot) * engine::math::radToDeg;
-}
-
 } // namespace
 
 std::string FPPlayerDamageHandler::healthText(float health) {
@@ -171,7 +161,7 @@ void FPPlayerDamageHandler::flash() {
 
 void FPPlayerDamageHandler::shakeFromSource(float amount, const engine::GameObject& source) {
     const engine::Transform& view = cameraTransform();
-    m_DamageAngle = horizontalAngle(view.forward(), view.position(), source.transform().position());
+    m_DamageAngle = engine::math::signedHorizontalAngle(view.forward(), view.position(), source.transform().position());
     const float off = std::fabs(m_DamageAngle);
     m_DamageAngleFactor = off > fullShakeAngle ? 1.0f : engine::math::lerp(0.0f, 1.0f, off * 0.033f);
     const float side = m_DamageAngle < 0 ? 1.0f : -1.0f;

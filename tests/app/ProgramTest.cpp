@@ -1,34 +1,15 @@
+#include "app/GameProcess.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 namespace {
-struct Outcome {
-    int exitCode;
-    std::string output;  // stdout and stderr together
-};
 
-Outcome runGame(const std::string& arguments) {
-    const std::string command = std::string("'") + VANTREL_BINARY + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    Outcome out{-1, {}};
-    if (pipe == nullptr) {
-        return out;
-    }
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-        out.output += buffer.data();
-    }
-    const int status = pclose(pipe);
-    out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
-}
+using Outcome = apptest::GameRun;
+using apptest::runGame;
 
 class Program : public testing::Test {
 protected:

@@ -1,12 +1,9 @@
+#include "app/GameProcess.h"
 #include "platform/render/Picture.h"
 #include "platform/render/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -14,30 +11,12 @@
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string output;
-};
-
-Outcome runGame(const std::string& arguments) {
-    // Mesa's GL driver and D-Bus (through SDL) keep memory until the process exits; under the
-    // sanitizers the window run's leak check would report them, so only that check is off here
-    // (memory errors still end the run).
+// Mesa's GL driver and D-Bus (through SDL) keep memory until the process exits; under the
+// sanitizers the window run's leak check would report them, so only that check is off here
+// (memory errors still end the run).
+apptest::GameRun runWindowedGame(const std::string& arguments) {
     const char* asan = std::getenv("ASAN_OPTIONS");
-    const std::string options = std::string(asan != nullptr ? asan : "") + ":detect_leaks=0";
-    const std::string command = "ASAN_OPTIONS='" + options + "' '" + std::string(VANTREL_BINARY) + "' " + arguments + " 2>&1";
-    Outcome out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return out;
-    }
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-        out.output += buffer.data();
-    }
-    const int status = pclose(pipe);
-    out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
+    return apptest::runGame(arguments, "ASAN_OPTIONS='" + std::string(asan != nullptr ? asan : "") + ":detect_leaks=0'");
 }
 
 int brightPixels(const engine::Picture& picture, int x0, int y0, int x1, int y1) {
@@ -73,7 +52,7 @@ TEST(WindowedGame, ChapterSceneDrawsTheWorldAndTheHud) {
     std::filesystem::remove(shot);
     std::filesystem::remove_all(data);
 
-    const Outcome o = runGame("--scene 'rainGame Scene' --frames 600 --width 1280 --height 720 --screenshot '" +
+    const apptest::GameRun o = runWindowedGame("--scene 'rainGame Scene' --frames 600 --width 1280 --height 720 --screenshot '" +
                               shot.string() + "' --data-dir '" + data.string() + "'");
     std::filesystem::remove_all(data);
     ASSERT_EQ(o.exitCode, 0) << o.output;

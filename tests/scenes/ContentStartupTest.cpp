@@ -1,11 +1,9 @@
+#include "app/GameProcess.h"
 #include "platform/app/ContentFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -40,16 +38,10 @@ protected:
 
     // Exit code and everything printed.
     std::pair<int, std::string> runGame() {
-        const std::string command = "VANTREL_CONTENT_DIR='" + (dir / "content").string() + "' '" + VANTREL_BINARY +
-                                    "' --headless --frames 5 --data-dir '" + (dir / "data").string() + "' 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        std::string output;
-        std::array<char, 512> buffer{};
-        while (pipe != nullptr && fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-            output += buffer.data();
-        }
-        const int status = pipe != nullptr ? pclose(pipe) : -1;
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+        const apptest::GameRun run =
+            apptest::runGame("--headless --frames 5 --data-dir '" + (dir / "data").string() + "'",
+                             "VANTREL_CONTENT_DIR='" + (dir / "content").string() + "'");
+        return {run.exitCode, run.output};
     }
 };
 
