@@ -7,7 +7,7 @@
 #include "platform/kits/touch/TouchInput.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/SettingsStore.h"
-#include "scenes/FocusPause.h"
+#include "scenes/runtime/FocusPause.h"
 #include "scenes/GameScenes.h"
 
 #include <exception>

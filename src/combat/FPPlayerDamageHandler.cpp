@@ -87,6 +87,12 @@ void FPPlayerDamageHandler::checkCurrentHealth() {
     }
 }
 
+void FPPlayerDamageHandler::freezeEnemies() {
+    if (GLMS) {
+        GLMS->DeactiveEnemy();
+    }
+}
+
 void FPPlayerDamageHandler::Die() {
     PlayerDamageHandler::Die();
     if (!isActiveAndEnabled()) {

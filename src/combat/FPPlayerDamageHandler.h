@@ -1,6 +1,7 @@
 #pragma once
 
 #include "missions/ForestLevelManagerScript.h"
+#include "missions/PlayerBulletAddScript.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/kits/fps/PlayerDamageHandler.h"
@@ -33,12 +34,20 @@ public:
     static constexpr float fullShakeAngle = 30.0f;
     static constexpr float deadTimeFadeSpeed = 0.05f;
 
+    template <class T>
+    static void declareMessages(engine::Messages<T>& m) {
+        PlayerDamageHandler::declareMessages(m);
+        m.on(std::string(PlayerBulletAddScript::freezeEnemiesMessage), &FPPlayerDamageHandler::freezeEnemies);
+    }
+
     void Damage(float amount) override;
     void Damage(const engine::fps::DamageInfo& damage) override;
     void Die() override;
     void Reset() override;
     void checkCurrentHealth();
     void RefreshColliders();
+    // The ammunition read-out's low-ammo freeze: the mission's enemies stop.
+    void freezeEnemies();
 
     // Switches `filter` on, and off again flashSeconds of scaled time later.
     static engine::Routine effects2(engine::Ref<engine::ColorFilter> filter);

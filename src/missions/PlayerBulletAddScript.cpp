@@ -1,10 +1,9 @@
 #include "missions/PlayerBulletAddScript.h"
 
-#include "combat/FPPlayerDamageHandler.h"
-#include "missions/ForestLevelManagerScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/kits/fps/PlayerDamageHandler.h"
 
 #include <string>
 #include <vector>
@@ -64,9 +63,10 @@ void PlayerBulletAddScript::onUpdate() {
 }
 
 void PlayerBulletAddScript::freezeEnemies() {
-    const auto* damage = gameObject().root().getComponentInChildren<FPPlayerDamageHandler>(true);
-    if (damage != nullptr && damage->GLMS) {
-        damage->GLMS->DeactiveEnemy();
+    // The player's damage handler knows the mission manager; combat sits above missions, so ask
+    // by name rather than by type.
+    if (auto* damage = gameObject().root().getComponentInChildren<engine::fps::PlayerDamageHandler>(true)) {
+        damage->gameObject().sendMessage(freezeEnemiesMessage);
     }
     // Holds only until the manager's keeper restores the time scale; the enemies stay off.
     time().setTimeScale(0.0f);

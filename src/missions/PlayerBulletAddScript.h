@@ -19,6 +19,8 @@ public:
     static constexpr int grenadeTopUp = 1;
     static constexpr std::string_view bulletUnitName = "Bullet";
     static constexpr std::string_view grenadeUnitName = "GrenadeThrower";
+    // Sent to the player's damage handler, which passes it on to its mission manager.
+    static constexpr std::string_view freezeEnemiesMessage = "DeactiveEnemy";
 
     // Scene-wired.
     engine::Ref<engine::Text> AmmoAmountText;

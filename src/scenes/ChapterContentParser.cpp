@@ -15,19 +15,19 @@ using CC = ChapterContent;
 constexpr float anyAngle = 3600.0f;
 constexpr float farAway = 10000.0f;
 
-CC::Box box(const ContentReader& r) {
-    const ContentReader o = r.object({"position", "size", "yaw"});
+CC::Box box(const engine::ContentReader& r) {
+    const engine::ContentReader o = r.object({"position", "size", "yaw"});
     return {o.vec3("position"), o.field("size").size3(), o.number("yaw", -anyAngle, anyAngle)};
 }
 
-CC::KillCamera killCamera(const ContentReader& r) {
+CC::KillCamera killCamera(const engine::ContentReader& r) {
     const std::string preset = r.choice({"none", "follow", "effect"});
     if (preset == "follow") return CC::KillCamera::Follow;
     if (preset == "effect") return CC::KillCamera::Effect;
     return CC::KillCamera::None;
 }
 
-engine::FogMode fogMode(const ContentReader& r) {
+engine::FogMode fogMode(const engine::ContentReader& r) {
     const std::string mode = r.choice({"off", "linear", "exponential"});
     if (mode == "linear") return engine::FogMode::Linear;
     if (mode == "exponential") return engine::FogMode::Exponential;
@@ -42,8 +42,8 @@ std::string formatted(float value) {
 
 } // namespace
 
-ChapterContent ChapterContentParser::read(const ContentReader& root) {
-    const ContentReader r =
+ChapterContent ChapterContentParser::read(const engine::ContentReader& root) {
+    const engine::ContentReader r =
         root.object({"look", "arena", "player", "weapons", "killCamera", "enemyTemplates", "waypointLists",
                      "levels", "texts"});
     ChapterContent out;
@@ -57,36 +57,36 @@ ChapterContent ChapterContentParser::read(const ContentReader& root) {
         out.enemyTemplates.emplace(name, enemyTemplate(name, entry));
     }
     waypointLists(r.field("waypointLists"), out);
-    for (const ContentReader& l : r.field("levels").elements(1, CC::maxLevels)) {
+    for (const engine::ContentReader& l : r.field("levels").elements(1, CC::maxLevels)) {
         out.levels.push_back(level(l, out));
     }
     out.texts = texts(r.field("texts"));
     return out;
 }
 
-CC::Look ChapterContentParser::look(const ContentReader& r) {
-    const ContentReader o = r.object({"sky", "ambient", "fog", "sun"});
+CC::Look ChapterContentParser::look(const engine::ContentReader& r) {
+    const engine::ContentReader o = r.object({"sky", "ambient", "fog", "sun"});
     CC::Look out;
     out.atmosphere.skyColor = o.color("sky");
     out.atmosphere.ambientColor = o.color("ambient");
-    const ContentReader fog = o.field("fog").object({"mode", "color", "density", "start", "end"});
+    const engine::ContentReader fog = o.field("fog").object({"mode", "color", "density", "start", "end"});
     out.atmosphere.fog = fogMode(fog.field("mode"));
     out.atmosphere.fogColor = fog.color("color");
     out.atmosphere.fogDensity = fog.number("density", 0, 1);
     out.atmosphere.fogStart = fog.number("start", 0, farAway);
     out.atmosphere.fogEnd = fog.number("end", out.atmosphere.fogStart, farAway);
-    const ContentReader sun = o.field("sun").object({"angles", "color", "intensity"});
+    const engine::ContentReader sun = o.field("sun").object({"angles", "color", "intensity"});
     out.sun = {sun.vec3("angles"), sun.color("color"), sun.number("intensity", 0, 10)};
     return out;
 }
 
-CC::Arena ChapterContentParser::arena(const ContentReader& r) {
-    const ContentReader o = r.object({"floor", "boundary", "walls", "crates", "cover"});
+CC::Arena ChapterContentParser::arena(const engine::ContentReader& r) {
+    const engine::ContentReader o = r.object({"floor", "boundary", "walls", "crates", "cover"});
     CC::Arena out;
-    const ContentReader floor = o.field("floor").object({"size", "color"});
+    const engine::ContentReader floor = o.field("floor").object({"size", "color"});
     out.floorSize = floor.field("size").size2();
     out.floorColor = floor.color("color");
-    const ContentReader boundary = o.field("boundary").object({"height", "thickness", "color"});
+    const engine::ContentReader boundary = o.field("boundary").object({"height", "thickness", "color"});
     out.boundaryHeight = boundary.number("height", 0.1f, 100);
     out.boundaryThickness = boundary.number("thickness", 0.1f, 100);
     out.boundaryColor = boundary.color("color");
@@ -96,19 +96,19 @@ CC::Arena ChapterContentParser::arena(const ContentReader& r) {
     return out;
 }
 
-CC::BoxGroup ChapterContentParser::boxGroup(const ContentReader& r, const CC::Arena& arena) {
-    const ContentReader o = r.object({"color", "boxes"});
+CC::BoxGroup ChapterContentParser::boxGroup(const engine::ContentReader& r, const CC::Arena& arena) {
+    const engine::ContentReader o = r.object({"color", "boxes"});
     CC::BoxGroup out;
     out.color = o.color("color");
-    for (const ContentReader& b : o.field("boxes").elements(0)) {
+    for (const engine::ContentReader& b : o.field("boxes").elements(0)) {
         floorPoint(b.field("position"), arena);
         out.boxes.push_back(box(b));
     }
     return out;
 }
 
-CC::Player ChapterContentParser::player(const ContentReader& r) {
-    const ContentReader o = r.object({"health", "height", "radius", "eyeHeight", "walkSpeed", "runSpeed", "jumpSpeed",
+CC::Player ChapterContentParser::player(const engine::ContentReader& r) {
+    const engine::ContentReader o = r.object({"health", "height", "radius", "eyeHeight", "walkSpeed", "runSpeed", "jumpSpeed",
                                       "spareRounds", "grenades", "orbPickupRadius"});
     CC::Player out;
     out.health = o.number("health", 1, 1e6f);
@@ -124,28 +124,28 @@ CC::Player ChapterContentParser::player(const ContentReader& r) {
     return out;
 }
 
-CC::Weapons ChapterContentParser::weapons(const ContentReader& r) {
-    const ContentReader o = r.object({"pistols", "rifles", "bullet", "grenade"});
+CC::Weapons ChapterContentParser::weapons(const engine::ContentReader& r) {
+    const engine::ContentReader o = r.object({"pistols", "rifles", "bullet", "grenade"});
     CC::Weapons out;
     // Every index the shop can store must have its model.
-    for (const ContentReader& w : o.field("pistols").elements(ChapterWeaponTable::pistolCount, ChapterWeaponTable::pistolCount)) {
+    for (const engine::ContentReader& w : o.field("pistols").elements(ChapterWeaponTable::pistolCount, ChapterWeaponTable::pistolCount)) {
         out.pistols.push_back(weapon(w));
     }
-    for (const ContentReader& w : o.field("rifles").elements(ChapterWeaponTable::assaultCount, ChapterWeaponTable::assaultCount)) {
+    for (const engine::ContentReader& w : o.field("rifles").elements(ChapterWeaponTable::assaultCount, ChapterWeaponTable::assaultCount)) {
         out.rifles.push_back(weapon(w));
     }
-    const ContentReader b = o.field("bullet").object(
+    const engine::ContentReader b = o.field("bullet").object(
         {"speed", "lifetime", "penetration", "hitForce", "lookAheadDistance", "targetDetectDistance"});
     out.bullet = {b.number("speed", 1, 5000), b.number("lifetime", 0.1f, 60), b.integer("penetration", 0, 10),
                   b.number("hitForce", 0, farAway), b.number("lookAheadDistance", 0, farAway),
                   b.number("targetDetectDistance", 0, farAway)};
-    const ContentReader g = o.field("grenade").object({"lifetime", "throwForce"});
+    const engine::ContentReader g = o.field("grenade").object({"lifetime", "throwForce"});
     out.grenade = {g.number("lifetime", 0.1f, 30), g.number("throwForce", 0, 1000)};
     return out;
 }
 
-CC::Weapon ChapterContentParser::weapon(const ContentReader& r) {
-    const ContentReader o =
+CC::Weapon ChapterContentParser::weapon(const engine::ContentReader& r) {
+    const engine::ContentReader o =
         r.object({"fireRate", "automatic", "magazine", "reloadSeconds", "recoil", "spread", "color"});
     CC::Weapon out;
     out.fireRate = o.number("fireRate", 0.1f, 100);
@@ -158,8 +158,8 @@ CC::Weapon ChapterContentParser::weapon(const ContentReader& r) {
     return out;
 }
 
-CC::EnemyTemplate ChapterContentParser::enemyTemplate(const std::string& name, const ContentReader& r) {
-    const ContentReader o = r.object({"health", "headDamageScale", "bodyDamageScale", "mass", "color", "motor"});
+CC::EnemyTemplate ChapterContentParser::enemyTemplate(const std::string& name, const engine::ContentReader& r) {
+    const engine::ContentReader o = r.object({"health", "headDamageScale", "bodyDamageScale", "mass", "color", "motor"});
     CC::EnemyTemplate out;
     out.name = name;
     out.health = o.number("health", 1, 1e6f);
@@ -167,7 +167,7 @@ CC::EnemyTemplate ChapterContentParser::enemyTemplate(const std::string& name, c
     out.bodyDamageScale = o.number("bodyDamageScale", 0, 100);
     out.mass = o.number("mass", 1, farAway);
     out.color = o.color("color");
-    const ContentReader m = o.field("motor").object(
+    const engine::ContentReader m = o.field("motor").object(
         {"walkSpeed", "turnSpeed", "sightRange", "fieldOfView", "fireInterval", "damagePerShot", "hitChance"});
     out.motor = {m.number("walkSpeed", 0, 20),     m.number("turnSpeed", 1, anyAngle),
                  m.number("sightRange", 1, 1000),  m.number("fieldOfView", 1, 360),
@@ -176,40 +176,40 @@ CC::EnemyTemplate ChapterContentParser::enemyTemplate(const std::string& name, c
     return out;
 }
 
-void ChapterContentParser::waypointLists(const ContentReader& r, ChapterContent& out) {
+void ChapterContentParser::waypointLists(const engine::ContentReader& r, ChapterContent& out) {
     for (const auto& [name, entry] : r.entries(1)) {
         std::vector<engine::Vec3> points;
-        for (const ContentReader& p : entry.elements(1)) {
+        for (const engine::ContentReader& p : entry.elements(1)) {
             points.push_back(floorPoint(p, out.arena));
         }
         out.waypointLists.emplace(name, std::move(points));
     }
 }
 
-CC::Level ChapterContentParser::level(const ContentReader& r, const ChapterContent& content) {
-    const ContentReader o = r.object({"playerSpawn", "clock", "enemyTemplates", "stages"});
+CC::Level ChapterContentParser::level(const engine::ContentReader& r, const ChapterContent& content) {
+    const engine::ContentReader o = r.object({"playerSpawn", "clock", "enemyTemplates", "stages"});
     CC::Level out;
-    const ContentReader spawn = o.field("playerSpawn").object({"position", "yaw"});
+    const engine::ContentReader spawn = o.field("playerSpawn").object({"position", "yaw"});
     out.spawnPosition = floorPoint(spawn.field("position"), content.arena);
     out.spawnYaw = spawn.number("yaw", -anyAngle, anyAngle);
     out.clock = o.boolean("clock");
-    for (const ContentReader& name : o.field("enemyTemplates").elements(1)) {
+    for (const engine::ContentReader& name : o.field("enemyTemplates").elements(1)) {
         out.enemyTemplates.push_back(nameIn(name, content.enemyTemplates, "enemy template"));
     }
-    for (const ContentReader& s : o.field("stages").elements(1)) {
+    for (const engine::ContentReader& s : o.field("stages").elements(1)) {
         out.stages.push_back(stage(s, content));
     }
     return out;
 }
 
-CC::Stage ChapterContentParser::stage(const ContentReader& r, const ChapterContent& content) {
-    const ContentReader o = r.object({"objective", "pointer", "enemySlots"});
+CC::Stage ChapterContentParser::stage(const engine::ContentReader& r, const ChapterContent& content) {
+    const engine::ContentReader o = r.object({"objective", "pointer", "enemySlots"});
     CC::Stage out;
     out.objective = o.field("objective").text(false);
     out.pointer = o.field("pointer").text(false);
     // A stage without slots could never be cleared.
-    for (const ContentReader& s : o.field("enemySlots").elements(1)) {
-        const ContentReader slot = s.object({"position", "yaw", "waypoints"});
+    for (const engine::ContentReader& s : o.field("enemySlots").elements(1)) {
+        const engine::ContentReader slot = s.object({"position", "yaw", "waypoints"});
         out.enemySlots.push_back({floorPoint(slot.field("position"), content.arena),
                                   slot.number("yaw", -anyAngle, anyAngle),
                                   nameIn(slot.field("waypoints"), content.waypointLists, "waypoint list")});
@@ -217,8 +217,8 @@ CC::Stage ChapterContentParser::stage(const ContentReader& r, const ChapterConte
     return out;
 }
 
-CC::Texts ChapterContentParser::texts(const ContentReader& r) {
-    const ContentReader o =
+CC::Texts ChapterContentParser::texts(const engine::ContentReader& r) {
+    const engine::ContentReader o =
         r.object({"pauseTitle", "failTitle", "completeTitle", "chapterComplete", "resume", "restart", "mainMenu",
                   "nextLevel", "objectiveHeader", "enemiesLeft", "accuracy", "headShots", "orbs", "health", "ammo"});
     auto t = [&o](const char* name) { return o.field(name).text(false); };
@@ -227,7 +227,7 @@ CC::Texts ChapterContentParser::texts(const ContentReader& r) {
             t("accuracy"),   t("headShots"),  t("orbs"),            t("health"),          t("ammo")};
 }
 
-engine::Vec3 ChapterContentParser::floorPoint(const ContentReader& r, const CC::Arena& arena) {
+engine::Vec3 ChapterContentParser::floorPoint(const engine::ContentReader& r, const CC::Arena& arena) {
     const engine::Vec3 p = r.vec3();
     if (std::fabs(p.x) > arena.floorSize.x / 2 || std::fabs(p.z) > arena.floorSize.y / 2) {
         r.fail("must lie on the arena's floor (x and z within " + formatted(arena.floorSize.x / 2) + " and " +
@@ -237,7 +237,7 @@ engine::Vec3 ChapterContentParser::floorPoint(const ContentReader& r, const CC::
 }
 
 template <class Table>
-std::string ChapterContentParser::nameIn(const ContentReader& r, const Table& table, const char* what) {
+std::string ChapterContentParser::nameIn(const engine::ContentReader& r, const Table& table, const char* what) {
     std::string name = r.text(false);
     if (table.find(name) == table.end()) {
         r.fail(std::string("names no ") + what + " of this file");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scenes/ChapterContent.h"
-#include "scenes/ContentReader.h"
+#include "platform/content/ContentReader.h"
 
 namespace vantrel {
 
@@ -9,28 +9,28 @@ namespace vantrel {
 // bad field ends the reading with a ContentError.
 class ChapterContentParser {
 public:
-    static ChapterContent read(const ContentReader& root);
+    static ChapterContent read(const engine::ContentReader& root);
 
     ChapterContentParser() = delete;
 
 private:
-    static ChapterContent::Look look(const ContentReader& r);
-    static ChapterContent::Arena arena(const ContentReader& r);
-    static ChapterContent::BoxGroup boxGroup(const ContentReader& r, const ChapterContent::Arena& arena);
-    static ChapterContent::Player player(const ContentReader& r);
-    static ChapterContent::Weapons weapons(const ContentReader& r);
-    static ChapterContent::Weapon weapon(const ContentReader& r);
-    static ChapterContent::EnemyTemplate enemyTemplate(const std::string& name, const ContentReader& r);
-    static void waypointLists(const ContentReader& r, ChapterContent& out);
-    static ChapterContent::Level level(const ContentReader& r, const ChapterContent& content);
-    static ChapterContent::Stage stage(const ContentReader& r, const ChapterContent& content);
-    static ChapterContent::Texts texts(const ContentReader& r);
+    static ChapterContent::Look look(const engine::ContentReader& r);
+    static ChapterContent::Arena arena(const engine::ContentReader& r);
+    static ChapterContent::BoxGroup boxGroup(const engine::ContentReader& r, const ChapterContent::Arena& arena);
+    static ChapterContent::Player player(const engine::ContentReader& r);
+    static ChapterContent::Weapons weapons(const engine::ContentReader& r);
+    static ChapterContent::Weapon weapon(const engine::ContentReader& r);
+    static ChapterContent::EnemyTemplate enemyTemplate(const std::string& name, const engine::ContentReader& r);
+    static void waypointLists(const engine::ContentReader& r, ChapterContent& out);
+    static ChapterContent::Level level(const engine::ContentReader& r, const ChapterContent& content);
+    static ChapterContent::Stage stage(const engine::ContentReader& r, const ChapterContent& content);
+    static ChapterContent::Texts texts(const engine::ContentReader& r);
 
     // A position the player or an enemy can stand at: on the arena's floor.
-    static engine::Vec3 floorPoint(const ContentReader& r, const ChapterContent::Arena& arena);
+    static engine::Vec3 floorPoint(const engine::ContentReader& r, const ChapterContent::Arena& arena);
     // A name that must be a key of `table`.
     template <class Table>
-    static std::string nameIn(const ContentReader& r, const Table& table, const char* what);
+    static std::string nameIn(const engine::ContentReader& r, const Table& table, const char* what);
 };
 
 } // namespace vantrel

@@ -2,8 +2,8 @@
 
 #include "platform/app/ContentFolder.h"
 #include "platform/core/SceneManager.h"
-#include "scenes/ChapterSceneBuilder.h"
-#include "scenes/MainMenuSceneBuilder.h"
+#include "scenes/builders/ChapterSceneBuilder.h"
+#include "scenes/builders/MainMenuSceneBuilder.h"
 #include "store/ChapterTable.h"
 
 #include <memory>

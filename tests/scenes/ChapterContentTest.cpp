@@ -1,7 +1,7 @@
 #include "platform/app/ContentFolder.h"
 #include "scenes/ChapterContent.h"
-#include "scenes/ContentError.h"
-#include "scenes/ContentFile.h"
+#include "platform/content/ContentError.h"
+#include "platform/content/ContentFile.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainMenuContent.h"
 
@@ -20,7 +20,7 @@ namespace {
 const std::string fileName = "rainGame.json";
 
 nlohmann::json shipped() {
-    return nlohmann::json::parse(ContentFile::readText(engine::ContentFolder::file(GameScenes::rainChapterFile)));
+    return nlohmann::json::parse(engine::ContentFile::readText(engine::ContentFolder::file(GameScenes::rainChapterFile)));
 }
 
 // A broken copy of the shipped chapter and the error it must give.
@@ -56,7 +56,7 @@ TEST_P(BrokenChapterFile, NamesTheFileTheFieldAndTheValue) {
     try {
         ChapterContent::parse(brokenText(b), fileName);
         FAIL() << b.what << ": the file was accepted";
-    } catch (const ContentError& e) {
+    } catch (const engine::ContentError& e) {
         EXPECT_EQ(e.file(), fileName);
         EXPECT_EQ(e.field(), b.field) << e.what();
         EXPECT_EQ(e.value(), b.valueShown) << e.what();
@@ -115,7 +115,7 @@ TEST(ChapterContentFile, TextThatIsNotJsonIsReportedWithTheParsersPlace) {
     try {
         ChapterContent::parse("{ \"levels\": [", fileName);
         FAIL();
-    } catch (const ContentError& e) {
+    } catch (const engine::ContentError& e) {
         EXPECT_EQ(e.file(), fileName);
         EXPECT_NE(std::string(e.what()).find("the file"), std::string::npos) << e.what();
         EXPECT_NE(e.problem().find("parse error"), std::string::npos) << e.what();
@@ -126,14 +126,14 @@ TEST(ChapterContentFile, ANumberTooLargeToParseIsAnErrorNotACrash) {
     std::string text = shipped().dump();
     const std::string healthField = "\"health\":100";
     text.replace(text.find(healthField), healthField.size(), "\"health\":1e999");
-    EXPECT_THROW(ChapterContent::parse(text, fileName), ContentError);
+    EXPECT_THROW(ChapterContent::parse(text, fileName), engine::ContentError);
 }
 
 TEST(ChapterContentFile, AFileThatCannotBeReadNamesItsPath) {
     try {
         ChapterContent::load("/nonexistent/folder/rainGame.json");
         FAIL();
-    } catch (const ContentError& e) {
+    } catch (const engine::ContentError& e) {
         EXPECT_EQ(e.file(), "/nonexistent/folder/rainGame.json");
         EXPECT_EQ(e.problem(), "cannot be read");
     }
@@ -162,9 +162,9 @@ TEST(MainMenuContentFile, AMissingTextIsNamed) {
     try {
         MainMenuContent::parse(R"({"title": "VANTREL", "subtitle": "", "coins": "COINS"})", "mainMenu.json");
         FAIL();
-    } catch (const ContentError& e) {
+    } catch (const engine::ContentError& e) {
         EXPECT_EQ(e.field(), "play");
-        EXPECT_EQ(e.value(), ContentError::missing);
+        EXPECT_EQ(e.value(), engine::ContentError::missing);
     }
 }
 

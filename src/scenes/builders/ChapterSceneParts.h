@@ -9,7 +9,7 @@
 #include "platform/kits/ai/WaypointList.h"
 #include "platform/kits/fps/UnitType.h"
 #include "platform/ui/Text.h"
-#include "scenes/PointerLockDuringPlay.h"
+#include "scenes/runtime/PointerLockDuringPlay.h"
 
 #include <functional>
 #include <map>

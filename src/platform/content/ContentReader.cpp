@@ -1,6 +1,6 @@
-#include "scenes/ContentReader.h"
+#include "platform/content/ContentReader.h"
 
-#include "scenes/ContentError.h"
+#include "platform/content/ContentError.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <sstream>
 
-namespace vantrel {
+namespace engine {
 
 namespace {
 
@@ -185,20 +185,20 @@ std::vector<float> ContentReader::numbers(std::size_t minCount, std::size_t maxC
     return out;
 }
 
-engine::Vec3 ContentReader::vec3() const {
+Vec3 ContentReader::vec3() const {
     const std::vector<float> v = numbers(3, 3);
     return {v[0], v[1], v[2]};
 }
 
-engine::Vec3 ContentReader::size3() const {
-    const engine::Vec3 v = vec3();
+Vec3 ContentReader::size3() const {
+    const Vec3 v = vec3();
     if (!(v.x > 0 && v.y > 0 && v.z > 0)) {
         fail("every length must be above 0");
     }
     return v;
 }
 
-engine::Vec2 ContentReader::size2() const {
+Vec2 ContentReader::size2() const {
     const std::vector<float> v = numbers(2, 2);
     if (!(v[0] > 0 && v[1] > 0)) {
         fail("every length must be above 0");
@@ -206,7 +206,7 @@ engine::Vec2 ContentReader::size2() const {
     return {v[0], v[1]};
 }
 
-engine::Color ContentReader::color() const {
+Color ContentReader::color() const {
     const std::vector<float> v = numbers(3, 4);
     if (std::any_of(v.begin(), v.end(), [](float c) { return c < 0.0f || c > 1.0f; })) {
         fail("every colour channel must be from 0 to 1");
@@ -214,4 +214,4 @@ engine::Color ContentReader::color() const {
     return {v[0], v[1], v[2], v.size() == 4 ? v[3] : 1.0f};
 }
 
-} // namespace vantrel
+} // namespace engine

@@ -1,4 +1,4 @@
-#include "scenes/PointerLockDuringPlay.h"
+#include "scenes/runtime/PointerLockDuringPlay.h"
 
 namespace vantrel {
 

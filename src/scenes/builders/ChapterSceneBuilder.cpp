@@ -1,4 +1,4 @@
-#include "scenes/ChapterSceneBuilder.h"
+#include "scenes/builders/ChapterSceneBuilder.h"
 
 #include "frontend/SoundManager_Script.h"
 #include "missions/ForestLevelManagerScript.h"
@@ -9,16 +9,16 @@
 #include "platform/core/Scene.h"
 #include "platform/kits/touch/ControlNames.h"
 #include "platform/kits/fps/Inventory.h"
-#include "scenes/ArenaBuilder.h"
-#include "scenes/ChapterSceneParts.h"
-#include "scenes/ControlActions.h"
-#include "scenes/EnemyTemplateBuilder.h"
-#include "scenes/LevelBuilder.h"
-#include "scenes/MissionHudBuilder.h"
-#include "scenes/MissionPanelsBuilder.h"
-#include "scenes/PlayerRigBuilder.h"
-#include "scenes/ScenePhysics.h"
-#include "scenes/TouchInputInstaller.h"
+#include "scenes/builders/ArenaBuilder.h"
+#include "scenes/builders/ChapterSceneParts.h"
+#include "scenes/runtime/ControlActions.h"
+#include "scenes/builders/EnemyTemplateBuilder.h"
+#include "scenes/builders/LevelBuilder.h"
+#include "scenes/builders/MissionHudBuilder.h"
+#include "scenes/builders/MissionPanelsBuilder.h"
+#include "scenes/builders/PlayerRigBuilder.h"
+#include "scenes/runtime/ScenePhysics.h"
+#include "scenes/runtime/TouchInputInstaller.h"
 
 #include <string>
 

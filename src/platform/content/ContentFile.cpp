@@ -1,11 +1,11 @@
-#include "scenes/ContentFile.h"
+#include "platform/content/ContentFile.h"
 
-#include "scenes/ContentError.h"
+#include "platform/content/ContentError.h"
 
 #include <fstream>
 #include <sstream>
 
-namespace vantrel {
+namespace engine {
 
 std::string ContentFile::readText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -29,4 +29,4 @@ nlohmann::json ContentFile::parse(std::string_view text, const std::string& file
     }
 }
 
-} // namespace vantrel
+} // namespace engine

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace vantrel {
+namespace engine {
 
 // The JSON of a content file, or a ContentError for a file that cannot be read or is not JSON.
 class ContentFile {
@@ -17,4 +17,4 @@ public:
     ContentFile() = delete;
 };
 
-} // namespace vantrel
+} // namespace engine

@@ -1,4 +1,4 @@
-#include "scenes/PlayerRigBuilder.h"
+#include "scenes/builders/PlayerRigBuilder.h"
 
 #include "combat/BulletFollowPresetnew.h"
 #include "combat/FPInput.h"
@@ -26,7 +26,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/ui/Text.h"
-#include "scenes/WeaponRigBuilder.h"
+#include "scenes/builders/WeaponRigBuilder.h"
 
 namespace vantrel {
 

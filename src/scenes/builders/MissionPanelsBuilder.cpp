@@ -1,4 +1,4 @@
-#include "scenes/MissionPanelsBuilder.h"
+#include "scenes/builders/MissionPanelsBuilder.h"
 
 #include "missions/Vantrel_GameLevelCompleteScript.h"
 #include "missions/vantrel_moneyManagerScript.h"
@@ -6,7 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "scenes/UiFactory.h"
+#include "scenes/builders/UiFactory.h"
 
 namespace vantrel {
 

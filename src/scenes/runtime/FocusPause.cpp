@@ -1,4 +1,4 @@
-#include "scenes/FocusPause.h"
+#include "scenes/runtime/FocusPause.h"
 
 #include "missions/ForestLevelManagerScript.h"
 #include "platform/core/GameObject.h"

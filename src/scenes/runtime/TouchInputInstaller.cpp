@@ -1,4 +1,4 @@
-#include "scenes/TouchInputInstaller.h"
+#include "scenes/runtime/TouchInputInstaller.h"
 
 #include "platform/kits/touch/TouchInput.h"
 

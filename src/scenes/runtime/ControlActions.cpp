@@ -1,4 +1,4 @@
-#include "scenes/ControlActions.h"
+#include "scenes/runtime/ControlActions.h"
 
 #include "platform/kits/touch/Controls.h"
 #include "platform/kits/touch/TouchInput.h"

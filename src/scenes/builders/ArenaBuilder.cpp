@@ -1,4 +1,4 @@
-#include "scenes/ArenaBuilder.h"
+#include "scenes/builders/ArenaBuilder.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Quat.h"

@@ -1,4 +1,4 @@
-#include "scenes/ScenePhysics.h"
+#include "scenes/runtime/ScenePhysics.h"
 
 #include "platform/core/Log.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/MissionHudBuilder.h"
+#include "scenes/builders/MissionHudBuilder.h"
 
 #include "combat/GunSwipeTouchScript.h"
 #include "platform/core/GameObject.h"
@@ -9,9 +9,9 @@
 #include "platform/kits/touch/TouchLookArea.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "scenes/ControlActions.h"
-#include "scenes/PointerLockDuringPlay.h"
-#include "scenes/UiFactory.h"
+#include "scenes/runtime/ControlActions.h"
+#include "scenes/runtime/PointerLockDuringPlay.h"
+#include "scenes/builders/UiFactory.h"
 #include "store/ChapterWeaponTable.h"
 
 namespace vantrel {

@@ -1,4 +1,4 @@
-#include "scenes/LevelBuilder.h"
+#include "scenes/builders/LevelBuilder.h"
 
 #include "missions/ForestLevelScript.h"
 #include "missions/Timer.h"

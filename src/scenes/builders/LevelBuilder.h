@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scenes/ChapterContent.h"
-#include "scenes/ChapterSceneParts.h"
+#include "scenes/builders/ChapterSceneParts.h"
 
 namespace engine {
 class GameObject;

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace vantrel {
+namespace engine {
 
 // One node of a content file being read, with the path that leads to it. Every read checks
 // presence, type and range and throws a ContentError naming the file, the path and the value,
@@ -42,19 +42,19 @@ public:
     bool boolean() const;
     std::string text(bool allowEmpty) const;
     std::string choice(std::initializer_list<std::string_view> options) const;
-    engine::Vec3 vec3() const;
+    Vec3 vec3() const;
     // Three lengths, each above zero.
-    engine::Vec3 size3() const;
-    engine::Vec2 size2() const;
+    Vec3 size3() const;
+    Vec2 size2() const;
     // [r, g, b] or [r, g, b, a], each 0 to 1.
-    engine::Color color() const;
+    Color color() const;
 
     // Shorthands for a field of this object.
     float number(std::string_view name, float min, float max) const { return field(name).number(min, max); }
     int integer(std::string_view name, int min, int max) const { return field(name).integer(min, max); }
     bool boolean(std::string_view name) const { return field(name).boolean(); }
-    engine::Vec3 vec3(std::string_view name) const { return field(name).vec3(); }
-    engine::Color color(std::string_view name) const { return field(name).color(); }
+    Vec3 vec3(std::string_view name) const { return field(name).vec3(); }
+    Color color(std::string_view name) const { return field(name).color(); }
 
     [[noreturn]] void fail(const std::string& problem) const;
 
@@ -68,4 +68,4 @@ private:
     std::string path_;
 };
 
-} // namespace vantrel
+} // namespace engine

@@ -1,4 +1,4 @@
-#include "scenes/UiFactory.h"
+#include "scenes/builders/UiFactory.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

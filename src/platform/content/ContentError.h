@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace vantrel {
+namespace engine {
 
 // A content file the game cannot play with: which file, which field (a path such as
 // "levels[3].stages[0].enemies[1].waypoints"), the value found there and what is wrong with it.
@@ -27,4 +27,4 @@ private:
     std::string problem_;
 };
 
-} // namespace vantrel
+} // namespace engine

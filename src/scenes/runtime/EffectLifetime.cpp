@@ -1,4 +1,4 @@
-#include "scenes/EffectLifetime.h"
+#include "scenes/runtime/EffectLifetime.h"
 
 #include "platform/core/Engine.h"
 

@@ -1,8 +1,8 @@
-#include "scenes/ContentError.h"
+#include "platform/content/ContentError.h"
 
 #include <utility>
 
-namespace vantrel {
+namespace engine {
 
 namespace {
 std::string describe(const std::string& file, const std::string& field, const std::string& value,
@@ -18,4 +18,4 @@ ContentError::ContentError(std::string file, std::string field, std::string valu
     : std::runtime_error(describe(file, field, value, problem)), file_(std::move(file)), field_(std::move(field)),
       value_(std::move(value)), problem_(std::move(problem)) {}
 
-} // namespace vantrel
+} // namespace engine

@@ -1,4 +1,4 @@
-#include "scenes/MainMenuSceneBuilder.h"
+#include "scenes/builders/MainMenuSceneBuilder.h"
 
 #include "missions/vantrel_moneyManagerScript.h"
 #include "platform/core/GameObject.h"
@@ -8,9 +8,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "scenes/TouchInputInstaller.h"
-#include "scenes/UiFactory.h"
-#include "scenes/StandInMainMenu.h"
+#include "scenes/runtime/TouchInputInstaller.h"
+#include "scenes/builders/UiFactory.h"
+#include "scenes/runtime/StandInMainMenu.h"
 
 namespace vantrel {
 

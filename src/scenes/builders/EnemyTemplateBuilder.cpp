@@ -1,4 +1,4 @@
-#include "scenes/EnemyTemplateBuilder.h"
+#include "scenes/builders/EnemyTemplateBuilder.h"
 
 #include "missions/EnemyBodyPart.h"
 #include "missions/EnemyCanvasControllerScript.h"

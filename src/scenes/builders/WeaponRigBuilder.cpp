@@ -1,4 +1,4 @@
-#include "scenes/WeaponRigBuilder.h"
+#include "scenes/builders/WeaponRigBuilder.h"
 
 #include "combat/FPInput.h"
 #include "combat/PlayerBulletHitHandler.h"
@@ -17,7 +17,7 @@
 #include "platform/render/Billboard.h"
 #include "platform/render/Decal.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/EffectLifetime.h"
+#include "scenes/runtime/EffectLifetime.h"
 #include "store/ChapterWeaponTable.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "scenes/StandInMainMenu.h"
+#include "scenes/runtime/StandInMainMenu.h"
 
 #include "platform/core/Engine.h"
 #include "platform/prefs/SettingsStore.h"
