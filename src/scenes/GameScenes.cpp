@@ -1,28 +1,26 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/app/ContentFolder.h"
-#include "platform/core/SceneManager.h"
-#include "scenes/builders/ChapterSceneBuilder.h"
-#include "scenes/builders/MainMenuSceneBuilder.h"
-#include "store/ChapterTable.h"
+#include "scenes/BuildList.h"
 
-#include <memory>
-#include <string>
+#include <utility>
 
 namespace vantrel {
 
-GameScenes::Content GameScenes::loadContent() {
-    return {MainMenuContent::load(engine::ContentFolder::file(mainMenuFile)),
-            ChapterContent::load(engine::ContentFolder::file(rainChapterFile))};
+GameScenes::Content GameScenes::loadContent() { return loadContent(engine::ContentFolder::path()); }
+
+GameScenes::Content GameScenes::loadContent(const std::filesystem::path& folder) {
+    Content scenes;
+    for (const BuildList::Entry& entry : BuildList::load(folder)) {
+        scenes.push_back({entry.name, entry.kind->prepare(entry.content)});
+    }
+    return scenes;
 }
 
 void GameScenes::addTo(engine::SceneManager& scenes, Content content) {
-    // The builders run at every load of their scene; the content is read once, at start.
-    auto shared = std::make_shared<const Content>(std::move(content));
-    // The front end's real start-up scenes come before these once they exist.
-    scenes.addScene(mainMenuScene, [shared](engine::Scene& s) { MainMenuSceneBuilder::build(s, shared->mainMenu); });
-    scenes.addScene(std::string(ChapterTable::find(0)->sceneName),
-                    [shared](engine::Scene& s) { ChapterSceneBuilder::build(s, shared->rain); });
+    for (PreparedScene& scene : content) {
+        scenes.addScene(std::move(scene.name), std::move(scene.build));
+    }
 }
 
 void GameScenes::addTo(engine::SceneManager& scenes) { addTo(scenes, loadContent()); }

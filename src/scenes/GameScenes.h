@@ -1,31 +1,31 @@
 #pragma once
 
-#include "scenes/ChapterContent.h"
-#include "scenes/MainMenuContent.h"
+#include "platform/core/SceneManager.h"
 
-namespace engine {
-class SceneManager;
-}
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace vantrel {
 
-// The game's build list: every scene, in build order, with the builder that wires it.
+// The game's scenes as the build list (BuildList, scenes.json) names them, each with its content
+// read and checked and the builder of its kind.
 class GameScenes {
 public:
-    static constexpr const char* mainMenuScene = "VantrelMainMenu";
-    static constexpr const char* rainChapterFile = "rainGame.json";
-    static constexpr const char* mainMenuFile = "mainMenu.json";
-
-    struct Content {
-        MainMenuContent mainMenu;
-        ChapterContent rain;
+    struct PreparedScene {
+        std::string name;
+        engine::SceneBuilder build;
     };
+    // In build order.
+    using Content = std::vector<PreparedScene>;
 
-    // Reads and checks every content file in the content folder (engine::ContentFolder).
-    // Throws ContentError naming the file, the field and the value of the first bad one.
+    // Reads and checks the build list and every content file it names, in the content folder
+    // (engine::ContentFolder) or in `folder`. Throws ContentError naming the file, the field
+    // and the value of the first bad one.
     static Content loadContent();
+    static Content loadContent(const std::filesystem::path& folder);
 
-    // Registers the scenes with their content: 0 "VantrelMainMenu", 1 "rainGame Scene".
+    // Registers the scenes in build order: 0 "VantrelMainMenu", 1 "rainGame Scene" as shipped.
     static void addTo(engine::SceneManager& scenes, Content content);
     // loadContent(), then the above; throws ContentError like loadContent().
     static void addTo(engine::SceneManager& scenes);

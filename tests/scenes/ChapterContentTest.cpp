@@ -1,8 +1,7 @@
 #include "platform/app/ContentFolder.h"
-#include "scenes/ChapterContent.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentFile.h"
-#include "scenes/GameScenes.h"
+#include "scenes/ChapterContent.h"
 #include "scenes/MainMenuContent.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +19,7 @@ namespace {
 const std::string fileName = "rainGame.json";
 
 nlohmann::json shipped() {
-    return nlohmann::json::parse(engine::ContentFile::readText(engine::ContentFolder::file(GameScenes::rainChapterFile)));
+    return nlohmann::json::parse(engine::ContentFile::readText(engine::ContentFolder::file(fileName)));
 }
 
 // A broken copy of the shipped chapter and the error it must give.
@@ -140,7 +139,7 @@ TEST(ChapterContentFile, AFileThatCannotBeReadNamesItsPath) {
 }
 
 TEST(ChapterContentFile, TheShippedChapterEscalatesFromAShortFirstLevel) {
-    const ChapterContent c = ChapterContent::load(engine::ContentFolder::file(GameScenes::rainChapterFile));
+    const ChapterContent c = ChapterContent::load(engine::ContentFolder::file(fileName));
     ASSERT_EQ(c.levels.size(), 10u);
     const auto slots = [](const ChapterContent::Level& level) {
         std::vector<std::size_t> out;

@@ -29,8 +29,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    void breakField(const char* pointer, const nlohmann::json& value) {
-        const fs::path file = dir / "content" / "rainGame.json";
+    void breakField(const char* pointer, const nlohmann::json& value, const char* fileName = "rainGame.json") {
+        const fs::path file = dir / "content" / fileName;
         nlohmann::json doc = nlohmann::json::parse(std::ifstream(file));
         doc[nlohmann::json::json_pointer(pointer)] = value;
         std::ofstream(file) << doc.dump(2);
@@ -52,6 +52,14 @@ TEST_F(BrokenContentStartup, StopsWithTheFileTheFieldAndTheValue) {
     EXPECT_NE(output.find("rainGame.json"), std::string::npos) << output;
     EXPECT_NE(output.find("levels[0].stages[1].enemySlots[0].waypoints"), std::string::npos) << output;
     EXPECT_NE(output.find("\"nowhere\""), std::string::npos) << output;
+}
+
+TEST_F(BrokenContentStartup, AnUnknownKindInTheBuildListStopsItToo) {
+    breakField("/scenes/1/kind", "cutscene", "scenes.json");
+    const auto [code, output] = runGame();
+    EXPECT_EQ(code, 1) << output;
+    EXPECT_NE(output.find("scenes.json: scenes[1].kind"), std::string::npos) << output;
+    EXPECT_NE(output.find("\"cutscene\""), std::string::npos) << output;
 }
 
 TEST_F(BrokenContentStartup, TheShippedContentStartsTheGame) {

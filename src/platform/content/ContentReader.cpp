@@ -166,6 +166,10 @@ std::string ContentReader::text(bool allowEmpty) const {
 }
 
 std::string ContentReader::choice(std::initializer_list<std::string_view> options) const {
+    return choice(std::span<const std::string_view>(options.begin(), options.size()));
+}
+
+std::string ContentReader::choice(std::span<const std::string_view> options) const {
     const std::string value = text(true);
     if (std::find(options.begin(), options.end(), value) == options.end()) {
         std::string list;

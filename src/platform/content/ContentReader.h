@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,6 +43,7 @@ public:
     bool boolean() const;
     std::string text(bool allowEmpty) const;
     std::string choice(std::initializer_list<std::string_view> options) const;
+    std::string choice(std::span<const std::string_view> options) const;
     Vec3 vec3() const;
     // Three lengths, each above zero.
     Vec3 size3() const;

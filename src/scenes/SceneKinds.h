@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/SceneManager.h"
+
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+namespace vantrel {
+
+// A kind of scene the build list can name: how its content file is read and which builder wires
+// a scene from it.
+struct SceneKind {
+    // Reads and checks the content file (ContentError for a bad one) and returns the scene's
+    // builder, which holds the content: read once at start-up, built at every load.
+    using Prepare = engine::SceneBuilder (*)(const std::filesystem::path& contentFile);
+
+    std::string_view name;
+    Prepare prepare;
+};
+
+// The map from a kind's name to its builder. A new scene of a known kind is content only; a new
+// kind is a builder and one row here.
+class SceneKinds {
+public:
+    // The names, for the build list's check.
+    static std::span<const std::string_view> names();
+    // nullptr for a kind this program does not build.
+    static const SceneKind* find(std::string_view name);
+
+    SceneKinds() = delete;
+};
+
+} // namespace vantrel
