@@ -1,8 +1,8 @@
 #include "scenes/ChapterContent.h"
 
-#include "scenes/ChapterContentParser.h"
 #include "platform/content/ContentFile.h"
 #include "platform/content/ContentReader.h"
+#include "scenes/ChapterContentParser.h"
 
 #include <memory>
 

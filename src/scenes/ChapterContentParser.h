@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scenes/ChapterContent.h"
 #include "platform/content/ContentReader.h"
+#include "scenes/ChapterContent.h"
 
 namespace vantrel {
 

@@ -9,8 +9,8 @@
 #include "platform/core/Scene.h"
 #include "platform/kits/fps/PlayerEventHandler.h"
 #include "platform/kits/fps/SimpleCrosshair.h"
-#include "platform/kits/fps/WeaponHandler.h"
 #include "platform/kits/fps/Weapon.h"
+#include "platform/kits/fps/WeaponHandler.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
@@ -84,6 +84,15 @@ TEST_F(RainScene, OnlyALevelThatCarriesTheClockShowsIt) {
     run(1);
     ASSERT_NE(level().gameObject().findChild("MissionClock"), nullptr);
     EXPECT_EQ(find("ClockLabel").getComponent<engine::Text>()->text.substr(0, 3), "02:");
+}
+
+TEST_F(RainScene, TheWorldIsTheScenesOwnNotItsServicesObject) {
+    playChapter0(0);
+    const engine::PhysicsWorld* world = engine::PhysicsWorld::of(engine);
+    engine.destroy(find("SceneServices"));
+    runUntilArmed();
+    EXPECT_EQ(engine::PhysicsWorld::of(engine), world);
+    EXPECT_NEAR(player().transform().position().y, 0.0f, 0.2f) << "the player still stands on the floor";
 }
 
 TEST_F(RainScene, RestartingBuildsTheSceneAgainWithAFreshWorldAndLeavingItTakesTheWorldAlong) {

@@ -2,9 +2,11 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/PhysicsStepper.h"
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 namespace engine {
 
@@ -12,6 +14,13 @@ Scene::Scene(Engine& engine, std::string name, int buildIndex)
     : engine_(engine), name_(std::move(name)), buildIndex_(buildIndex) {}
 
 Scene::~Scene() = default;
+
+void Scene::adoptPhysics(std::unique_ptr<PhysicsStepper> physics) {
+    if (physics_) {
+        throw std::logic_error("scene \"" + name_ + "\" already has its physics world");
+    }
+    physics_ = std::move(physics);
+}
 
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));

@@ -9,6 +9,7 @@ namespace engine {
 
 class Engine;
 class GameObject;
+class PhysicsStepper;
 
 // One loaded scene: the owner of its root objects.
 class Scene {
@@ -32,6 +33,12 @@ public:
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
 
+    // The scene's physics world: the scene owns it and ends it after its objects, so nothing a
+    // behaviour destroys takes it along. The physics layer fills the slot (PhysicsWorld::createIn),
+    // once; core knows the world only as what the fixed step drives.
+    void adoptPhysics(std::unique_ptr<PhysicsStepper> physics);
+    PhysicsStepper* physics() const { return physics_.get(); }
+
 private:
     friend class GameObject;
     friend class ObjectCopier;
@@ -43,6 +50,8 @@ private:
     Engine& engine_;
     std::string name_;
     int buildIndex_;
+    // Before the roots: destroyed after them.
+    std::unique_ptr<PhysicsStepper> physics_;
     std::vector<std::unique_ptr<GameObject>> roots_;
 };
 

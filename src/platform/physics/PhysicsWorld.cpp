@@ -54,6 +54,13 @@ PhysicsWorld::~PhysicsWorld() {
     std::erase_if(worlds(), [this](const auto& w) { return w.second == this; });
 }
 
+PhysicsWorld& PhysicsWorld::createIn(Scene& scene) {
+    auto world = std::make_unique<PhysicsWorld>(scene.engine());
+    PhysicsWorld& created = *world;
+    scene.adoptPhysics(std::move(world));
+    return created;
+}
+
 PhysicsWorld* PhysicsWorld::of(const Engine& engine) {
     for (const auto& [e, world] : worlds()) {
         if (e == &engine) {

@@ -14,6 +14,7 @@ namespace engine {
 class Collider;
 class ColliderRegistry;
 class Engine;
+class Scene;
 struct PhysicsBackend;
 
 // The simulation of one engine's scenes. Creating it attaches it to the engine (its fixed step
@@ -33,6 +34,9 @@ public:
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // A world for `scene`'s engine that the scene owns and ends with itself, after its objects.
+    static PhysicsWorld& createIn(Scene& scene);
 
     // The world of `engine`, or none.
     static PhysicsWorld* of(const Engine& engine);

@@ -6,18 +6,19 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipSynth.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/kits/touch/ControlNames.h"
 #include "platform/kits/fps/Inventory.h"
+#include "platform/kits/touch/ControlNames.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "scenes/builders/ArenaBuilder.h"
 #include "scenes/builders/ChapterSceneParts.h"
-#include "scenes/runtime/ControlActions.h"
 #include "scenes/builders/EnemyTemplateBuilder.h"
 #include "scenes/builders/LevelBuilder.h"
 #include "scenes/builders/MissionHudBuilder.h"
 #include "scenes/builders/MissionPanelsBuilder.h"
 #include "scenes/builders/PlayerRigBuilder.h"
-#include "scenes/runtime/ScenePhysics.h"
+#include "scenes/runtime/ControlActions.h"
 #include "scenes/runtime/TouchInputInstaller.h"
 
 #include <string>
@@ -43,10 +44,16 @@ void ChapterSceneBuilder::build(engine::Scene& scene, const ChapterContent& cont
 }
 
 void ChapterSceneBuilder::buildServices(engine::Scene& scene, ChapterSceneParts& parts) {
+    // The scene's own world, there before any collider of the scene switches on; a reload
+    // never meets the old one.
+    if (engine::PhysicsWorld::of(scene.engine()) == nullptr) {
+        engine::PhysicsWorld::createIn(scene);
+    } else {
+        engine::Log::error("chapter scene: the engine already has a physics world; this scene uses that one");
+    }
     // The first root: created before anything else of the scene switches on.
     engine::GameObject& services = scene.createObject("SceneServices");
     services.addComponent<TouchInputInstaller>();
-    services.addComponent<ScenePhysics>();
 
     parts.bulletUnit = engine::fps::makeUnitType("Bullet");
     parts.grenadeUnit = engine::fps::makeUnitType("GrenadeThrower");

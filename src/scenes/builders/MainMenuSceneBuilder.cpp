@@ -8,9 +8,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "scenes/runtime/TouchInputInstaller.h"
 #include "scenes/builders/UiFactory.h"
 #include "scenes/runtime/StandInMainMenu.h"
+#include "scenes/runtime/TouchInputInstaller.h"
 
 namespace vantrel {
 

@@ -9,9 +9,9 @@
 #include "platform/kits/touch/TouchLookArea.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "scenes/builders/UiFactory.h"
 #include "scenes/runtime/ControlActions.h"
 #include "scenes/runtime/PointerLockDuringPlay.h"
-#include "scenes/builders/UiFactory.h"
 #include "store/ChapterWeaponTable.h"
 
 namespace vantrel {

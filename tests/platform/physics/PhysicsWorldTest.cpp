@@ -61,6 +61,42 @@ TEST(PhysicsWorld, ObjectsOutliveTheirWorldSafely) {
     engine.step(0.02f);
 }
 
+namespace {
+// Notes whether the engine still had its world when this object's end came.
+class WorldWitness : public engine::Behaviour {
+public:
+    bool* worldAtDestroy = nullptr;
+    void onDestroy() override { *worldAtDestroy = PhysicsWorld::of(engine()) != nullptr; }
+};
+} // namespace
+
+TEST(PhysicsWorld, ASceneOwnsItsWorldAndEndsItAfterItsObjects) {
+    Engine engine;
+    bool worldAtDestroy = false;
+    engine.scenes().addScene("yard", [&](engine::Scene& s) {
+        PhysicsWorld::createIn(s);
+        s.createObject("crate").addComponent<BoxCollider>();
+        s.createObject("witness").addComponent<WorldWitness>().worldAtDestroy = &worldAtDestroy;
+    });
+    engine.scenes().addScene("empty", [](engine::Scene&) {});
+    engine.scenes().loadScene("yard");
+    engine.step(0.02f);
+    PhysicsWorld* world = PhysicsWorld::of(engine);
+    ASSERT_NE(world, nullptr);
+    ASSERT_TRUE(hitsAt(*world, 0));
+
+    // No object holds the world: destroying one leaves it to the others.
+    engine.destroy(*engine.scenes().active().find("crate"));
+    engine.step(0.02f);
+    EXPECT_EQ(PhysicsWorld::of(engine), world);
+    EXPECT_FALSE(hitsAt(*world, 0));
+
+    engine.scenes().loadScene("empty");
+    engine.step(0.02f);
+    EXPECT_TRUE(worldAtDestroy) << "the world ends after the scene's objects";
+    EXPECT_EQ(PhysicsWorld::of(engine), nullptr);
+}
+
 class PhysicsWorldMembership : public physicstest::PhysicsTest {};
 
 TEST_F(PhysicsWorldMembership, SwitchedOffOrDestroyedCollidersAreNoLongerHit) {
