@@ -1,12 +1,9 @@
 #include "store/GameConstants.h"
 
-#include "platform/core/Log.h"
 #include "store/PrefKeys.h"
 #include "store/PrefOps.h"
 #include "store/SniperModeWeaponTable.h"
-#include "store/WeaponLevels.h"
-
-#include <optional>
+#include "store/WeaponShop.h"
 
 namespace vantrel {
 
@@ -16,15 +13,12 @@ using PrefOps::write;
 
 namespace {
 
-std::vector<std::string>& fill(std::vector<std::string>& list,
-                               const std::optional<SniperModeWeaponTable::Stats>& stats,
-                               int level) {
-    list.clear();
-    if (stats) {
-        list.assign(stats->begin(), stats->end());
-        list.push_back(WeaponLevels::label(level));
-    }
-    return list;
+using Shop = WeaponShop;
+
+// The sniper mode's shop: sniper rifles, then the assault rifles the chapters mode shares.
+WeaponShop& shop() {
+    static WeaponShop sniperMode{Shop::sniperRifles, Shop::assaultRifles};
+    return sniperMode;
 }
 
 } // namespace
@@ -58,49 +52,33 @@ void GameConstants::setGunSniper(int i) { write(K::sniperGun, i); }
 int GameConstants::getGunAssault() { return read(K::assaultGun); }
 void GameConstants::setGunAssault(int i) { write(K::assaultGun, i); }
 
-int GameConstants::getSniperUnlock(int i) { return read(K::indexed(K::sniperPrefix, i)); }
-void GameConstants::setSniperUnlock(int i, int j) { write(K::indexed(K::sniperPrefix, i), j); }
-int GameConstants::getAssaultUnlock(int i) { return read(K::indexed(K::assaultPrefix, i)); }
-void GameConstants::setAssaultUnlock(int i, int j) { write(K::indexed(K::assaultPrefix, i), j); }
+int GameConstants::getSniperUnlock(int i) { return Shop::sniperRifles.owned(i); }
+void GameConstants::setSniperUnlock(int i, int j) { Shop::sniperRifles.setOwned(i, j); }
+int GameConstants::getAssaultUnlock(int i) { return Shop::assaultRifles.owned(i); }
+void GameConstants::setAssaultUnlock(int i, int j) { Shop::assaultRifles.setOwned(i, j); }
 
-int GameConstants::GetSniperLevelUpdate(int i) {
-    return read(K::indexed(K::sniperLevelUpdatePrefix, i));
-}
-void GameConstants::SetSniperLevelUpdate(int i, int j) {
-    write(K::indexed(K::sniperLevelUpdatePrefix, i), j);
-}
+int GameConstants::GetSniperLevelUpdate(int i) { return Shop::sniperRifles.upgradeLevel(i); }
+void GameConstants::SetSniperLevelUpdate(int i, int j) { Shop::sniperRifles.setUpgradeLevel(i, j); }
 int GameConstants::GetSniperLevel(int i) { return GetSniperLevelUpdate(i); }
 void GameConstants::SetSniperLevel(int i, int j) { SetSniperLevelUpdate(i, j); }
 
-int GameConstants::GetAssaultLevelUpdate(int i) {
-    return read(K::indexed(K::assaultLevelUpdatePrefix, i));
-}
-void GameConstants::SetAssaultLevelUpdate(int i, int j) {
-    write(K::indexed(K::assaultLevelUpdatePrefix, i), j);
-}
+int GameConstants::GetAssaultLevelUpdate(int i) { return Shop::assaultRifles.upgradeLevel(i); }
+void GameConstants::SetAssaultLevelUpdate(int i, int j) { Shop::assaultRifles.setUpgradeLevel(i, j); }
 int GameConstants::GetAssaultLevel(int i) { return GetAssaultLevelUpdate(i); }
 void GameConstants::SetAssaultLevel(int i, int j) { SetAssaultLevelUpdate(i, j); }
 
-std::vector<std::string>& GameConstants::perks() {
-    static std::vector<std::string> list;
-    return list;
-}
+std::vector<std::string>& GameConstants::perks() { return shop().perks(); }
 
 std::vector<std::string>& GameConstants::getUpdatesSniper(int a, int b) {
-    return fill(perks(), SniperModeWeaponTable::sniper(a, b), b);
+    const auto stats = SniperModeWeaponTable::sniper(a, b);
+    return stats ? shop().showRow(*stats, b) : shop().showNoRow();
 }
 
 std::vector<std::string>& GameConstants::getUpdatesAssault(int a, int b) {
-    return fill(perks(), SniperModeWeaponTable::assault(a, b), b);
+    const auto stats = SniperModeWeaponTable::assault(a, b);
+    return stats ? shop().showRow(*stats, b) : shop().showNoRow();
 }
 
-void GameConstants::resetPlayerPreff() {
-    setCash(5000);
-    PrefOps::zeroFamily(K::sniperLevelUpdatePrefix, 0, 4);
-    PrefOps::zeroFamily(K::sniperPrefix, 1, 4); // the starter rifles stay owned
-    PrefOps::zeroFamily(K::assaultLevelUpdatePrefix, 0, 4);
-    PrefOps::zeroFamily(K::assaultPrefix, 1, 4);
-    engine::Log::error("reset player prefab");
-}
+void GameConstants::resetPlayerPreff() { shop().reset(); }
 
 } // namespace vantrel

@@ -1,13 +1,10 @@
 #include "store/Vantrel_GameConstants.h"
 
-#include "platform/core/Log.h"
 #include "platform/prefs/SettingsStore.h"
 #include "store/ChapterWeaponTable.h"
 #include "store/PrefKeys.h"
 #include "store/PrefOps.h"
-#include "store/WeaponLevels.h"
-
-#include <optional>
+#include "store/WeaponShop.h"
 
 namespace vantrel {
 
@@ -17,15 +14,12 @@ using PrefOps::write;
 
 namespace {
 
-std::vector<std::string>& fill(std::vector<std::string>& list,
-                               const std::optional<ChapterWeaponTable::Entry>& entry, int level) {
-    list.clear();
-    if (entry) {
-        list.assign(entry->stats.begin(), entry->stats.end());
-        list.push_back(WeaponLevels::label(level));
-        list.emplace_back(entry->name);
-    }
-    return list;
+using Shop = WeaponShop;
+
+// The chapters mode's shop: pistols, then the assault rifles the sniper mode shares.
+WeaponShop& shop() {
+    static WeaponShop chapters{Shop::pistols, Shop::assaultRifles};
+    return chapters;
 }
 
 } // namespace
@@ -86,27 +80,15 @@ void Vantrel_GameConstants::setGunPistol(int gun) { write(K::pistolGun, gun); }
 int Vantrel_GameConstants::getGunAssault() { return read(K::assaultGun); }
 void Vantrel_GameConstants::setGunAssault(int gun) { write(K::assaultGun, gun); }
 
-int Vantrel_GameConstants::getPistolUnlock(int i) { return read(K::indexed(K::pistolPrefix, i)); }
-void Vantrel_GameConstants::setPistolUnlock(int i, int value) {
-    write(K::indexed(K::pistolPrefix, i), value);
-}
-int Vantrel_GameConstants::getAssaultUnlock(int i) {
-    return read(K::indexed(K::assaultPrefix, i));
-}
-void Vantrel_GameConstants::setAssaultUnlock(int i, int value) {
-    write(K::indexed(K::assaultPrefix, i), value);
-}
-int Vantrel_GameConstants::GetPistolLevelUpdate(int i) {
-    return read(K::indexed(K::pistolLevelUpdatePrefix, i));
-}
-void Vantrel_GameConstants::SetPistolLevelUpdate(int i, int level) {
-    write(K::indexed(K::pistolLevelUpdatePrefix, i), level);
-}
-int Vantrel_GameConstants::GetAssaultLevelUpdate(int i) {
-    return read(K::indexed(K::assaultLevelUpdatePrefix, i));
-}
+int Vantrel_GameConstants::getPistolUnlock(int i) { return Shop::pistols.owned(i); }
+void Vantrel_GameConstants::setPistolUnlock(int i, int value) { Shop::pistols.setOwned(i, value); }
+int Vantrel_GameConstants::getAssaultUnlock(int i) { return Shop::assaultRifles.owned(i); }
+void Vantrel_GameConstants::setAssaultUnlock(int i, int value) { Shop::assaultRifles.setOwned(i, value); }
+int Vantrel_GameConstants::GetPistolLevelUpdate(int i) { return Shop::pistols.upgradeLevel(i); }
+void Vantrel_GameConstants::SetPistolLevelUpdate(int i, int level) { Shop::pistols.setUpgradeLevel(i, level); }
+int Vantrel_GameConstants::GetAssaultLevelUpdate(int i) { return Shop::assaultRifles.upgradeLevel(i); }
 void Vantrel_GameConstants::SetAssaultLevelUpdate(int i, int level) {
-    write(K::indexed(K::assaultLevelUpdatePrefix, i), level);
+    Shop::assaultRifles.setUpgradeLevel(i, level);
 }
 
 void Vantrel_GameConstants::setPistolLevel(int level) { write(K::pistolLevel, level); }
@@ -123,27 +105,20 @@ void Vantrel_GameConstants::setCharacterSkinSystem(int i, int value) {
     write(K::indexed(K::characterSkinSelectionPrefix, i), value);
 }
 
-std::vector<std::string>& Vantrel_GameConstants::perks() {
-    static std::vector<std::string> list;
-    return list;
-}
+std::vector<std::string>& Vantrel_GameConstants::perks() { return shop().perks(); }
 
 std::vector<std::string>& Vantrel_GameConstants::getUpdatesPistol(int gun, int level) {
-    return fill(perks(), ChapterWeaponTable::pistol(gun, level), level);
+    const auto entry = ChapterWeaponTable::pistol(gun, level);
+    return entry ? shop().showRow(entry->stats, level, entry->name) : shop().showNoRow();
 }
 
 std::vector<std::string>& Vantrel_GameConstants::getUpdatesAssault(int gun, int level) {
-    return fill(perks(), ChapterWeaponTable::assault(gun, level), level);
+    const auto entry = ChapterWeaponTable::assault(gun, level);
+    return entry ? shop().showRow(entry->stats, level, entry->name) : shop().showNoRow();
 }
 
-void Vantrel_GameConstants::resetPlayerPreff() {
-    setCash(5000);
-    PrefOps::zeroFamily(K::pistolLevelUpdatePrefix, 0, 4);
-    PrefOps::zeroFamily(K::pistolPrefix, 1, 4); // the starter pistol stays owned
-    PrefOps::zeroFamily(K::assaultLevelUpdatePrefix, 0, 4);
-    PrefOps::zeroFamily(K::assaultPrefix, 1, 4); // rifles 5 and 6 were never part of the reset
-    engine::Log::error("reset player prefab");
-}
+// Rifles 5 and 6 were never part of the reset.
+void Vantrel_GameConstants::resetPlayerPreff() { shop().reset(); }
 
 void Vantrel_GameConstants::InitializeFirstRun() {
     if (read(K::firstTime) != 0) {
