@@ -149,7 +149,7 @@ CC::Weapons ChapterContentParser::weapons(const ContentReader& r) {
 
 CC::Weapon ChapterContentParser::weapon(const ContentReader& r) {
     const ContentReader o =
-        r.object({"fireRate", "automatic", "magazine", "reloadSeconds", "recoil", "spread", "color"});
+        r.object({"fireRate", "automatic", "magazine", "reloadSeconds", "recoil", "spread"});
     CC::Weapon out;
     out.fireRate = o.number("fireRate", 0.1f, 100);
     out.automatic = o.boolean("automatic");
@@ -157,7 +157,6 @@ CC::Weapon ChapterContentParser::weapon(const ContentReader& r) {
     out.reloadSeconds = o.number("reloadSeconds", 0, 30);
     out.recoil = o.number("recoil", 0, 30);
     out.spread = o.number("spread", 0, 30);
-    out.color = o.color("color");
     return out;
 }
 

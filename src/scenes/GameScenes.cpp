@@ -13,7 +13,8 @@ namespace vantrel {
 
 GameScenes::Content GameScenes::loadContent() {
     return {MainMenuContent::load(engine::ContentFolder::file(mainMenuFile)),
-            ChapterContent::load(engine::ContentFolder::file(rainChapterFile))};
+            ChapterContent::load(engine::ContentFolder::file(rainChapterFile)),
+            WeaponModels::load(engine::ContentFolder::file(WeaponModels::fileName))};
 }
 
 void GameScenes::addTo(engine::SceneManager& scenes, Content content) {
@@ -22,7 +23,7 @@ void GameScenes::addTo(engine::SceneManager& scenes, Content content) {
     // The front end's real start-up scenes come before these once they exist.
     scenes.addScene(mainMenuScene, [shared](engine::Scene& s) { MainMenuSceneBuilder::build(s, shared->mainMenu); });
     scenes.addScene(std::string(ChapterTable::find(0)->sceneName),
-                    [shared](engine::Scene& s) { ChapterSceneBuilder::build(s, shared->rain); });
+                    [shared](engine::Scene& s) { ChapterSceneBuilder::build(s, shared->rain, shared->weapons); });
 }
 
 void GameScenes::addTo(engine::SceneManager& scenes) { addTo(scenes, loadContent()); }

@@ -2,6 +2,7 @@
 
 #include "scenes/ChapterContent.h"
 #include "scenes/MainMenuContent.h"
+#include "scenes/builders/WeaponModels.h"
 
 namespace engine {
 class SceneManager;
@@ -19,6 +20,7 @@ public:
     struct Content {
         MainMenuContent mainMenu;
         ChapterContent rain;
+        WeaponModels weapons;
     };
 
     // Reads and checks every content file in the content folder (engine::ContentFolder).
