@@ -13,6 +13,8 @@
 #include "platform/kits/fps/Weapon.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/kits/touch/ControlNames.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
 #include "scenes/ChapterContent.h"
 #include "store/ChapterTable.h"
@@ -168,6 +170,28 @@ TEST_F(RainScene, EveryLevelStartsFacingItsFirstEnemiesWithOneInClearSight) {
         EXPECT_GE(sight.inPicture * 2, sight.enemies) << "level " << levelIndex << ": most of them in the picture";
         EXPECT_GE(sight.inClearSight, 1u) << "level " << levelIndex << ": one of them in clear sight";
     }
+}
+
+TEST_F(RainScene, ThePistolInHandIsAModelOfPartsThatFlashesWhenItFires) {
+    playChapter0(0);
+    runUntilArmed();
+    const auto* weapons = player().getComponent<engine::fps::WeaponHandler>();
+    engine::GameObject& pistol = weapons->weaponInSlot(1)->gameObject();
+    engine::GameObject* model = pistol.findChild("Model");
+    ASSERT_NE(model, nullptr);
+    EXPECT_GE(model->getComponentsInChildren<engine::MeshRenderer>().size(), 5u)
+        << "receiver, barrel, grip, magazine and sights at least";
+    engine::GameObject* flash = model->findChild("MuzzleFlash");
+    ASSERT_NE(flash, nullptr);
+    EXPECT_FALSE(flash->activeSelf());
+    const int loaded = weapons->weaponInSlot(1)->loadedRounds;
+    controls().setButtonHeld(engine::touch::names::fire, true);
+    runFrames(2);
+    controls().setButtonHeld(engine::touch::names::fire, false);
+    ASSERT_LT(weapons->weaponInSlot(1)->loadedRounds, loaded) << "a round went";
+    EXPECT_TRUE(flash->activeSelf()) << "and the muzzle flashed";
+    run(0.2f);
+    EXPECT_FALSE(flash->activeSelf());
 }
 
 TEST_F(RainScene, EnemyShotsReachThePlayersHealthAndItsReadOut) {
