@@ -117,6 +117,10 @@ void levelTriggerObjectScript::bindIndicators(engine::GameObject& enemyObject) {
         return;
     }
     tracker->setIndicators(marker, arrow, *camera);
+    if (EnemyCounter && EnemyCounter->gameObject().parent() != nullptr) {
+        // So that a marker never hides how many are left.
+        tracker->keepClearOf.assign(1, EnemyCounter->gameObject().parent());
+    }
     tracker->setEnabled(true);
 }
 

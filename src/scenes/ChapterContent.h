@@ -73,7 +73,6 @@ public:
         float reloadSeconds = 1.5f;
         float recoil = 1;
         float spread = 0;
-        engine::Color color;
     };
     struct Bullet {
         float speed = 200;

@@ -3,6 +3,7 @@
 #include "store/ChapterWeaponTable.h"
 
 #include <cmath>
+#include <numbers>
 #include <sstream>
 #include <string>
 
@@ -14,6 +15,8 @@ using CC = ChapterContent;
 
 constexpr float anyAngle = 3600.0f;
 constexpr float farAway = 10000.0f;
+// How far a level's start may look away from the middle of its first stage's enemies.
+constexpr float startFacingTolerance = 10.0f;
 
 CC::Box box(const engine::ContentReader& r) {
     const engine::ContentReader o = r.object({"position", "size", "yaw"});
@@ -146,7 +149,7 @@ CC::Weapons ChapterContentParser::weapons(const engine::ContentReader& r) {
 
 CC::Weapon ChapterContentParser::weapon(const engine::ContentReader& r) {
     const engine::ContentReader o =
-        r.object({"fireRate", "automatic", "magazine", "reloadSeconds", "recoil", "spread", "color"});
+        r.object({"fireRate", "automatic", "magazine", "reloadSeconds", "recoil", "spread"});
     CC::Weapon out;
     out.fireRate = o.number("fireRate", 0.1f, 100);
     out.automatic = o.boolean("automatic");
@@ -154,7 +157,6 @@ CC::Weapon ChapterContentParser::weapon(const engine::ContentReader& r) {
     out.reloadSeconds = o.number("reloadSeconds", 0, 30);
     out.recoil = o.number("recoil", 0, 30);
     out.spread = o.number("spread", 0, 30);
-    out.color = o.color("color");
     return out;
 }
 
@@ -199,7 +201,23 @@ CC::Level ChapterContentParser::level(const engine::ContentReader& r, const Chap
     for (const engine::ContentReader& s : o.field("stages").elements(1)) {
         out.stages.push_back(stage(s, content));
     }
+    checkStartFacing(spawn.field("yaw"), out);
     return out;
+}
+
+void ChapterContentParser::checkStartFacing(const engine::ContentReader& yaw, const CC::Level& level) {
+    // A player who starts facing a wall meets the first shots from behind.
+    engine::Vec3 middle;
+    for (const CC::EnemySlot& slot : level.stages.front().enemySlots) {
+        middle += slot.position / static_cast<float>(level.stages.front().enemySlots.size());
+    }
+    const engine::Vec3 way = middle - level.spawnPosition;
+    const float towards = std::atan2(way.x, way.z) * 180.0f / std::numbers::pi_v<float>;
+    const float off = std::remainder(level.spawnYaw - towards, 360.0f);
+    if (std::fabs(off) > startFacingTolerance) {
+        yaw.fail("must face its first stage's enemies: within " + formatted(startFacingTolerance) +
+                 " degrees of " + formatted(std::round(towards)));
+    }
 }
 
 CC::Stage ChapterContentParser::stage(const engine::ContentReader& r, const ChapterContent& content) {

@@ -23,6 +23,8 @@ private:
     static ChapterContent::EnemyTemplate enemyTemplate(const std::string& name, const engine::ContentReader& r);
     static void waypointLists(const engine::ContentReader& r, ChapterContent& out);
     static ChapterContent::Level level(const engine::ContentReader& r, const ChapterContent& content);
+    // The start's yaw must look at the middle of the first stage's enemy slots.
+    static void checkStartFacing(const engine::ContentReader& yaw, const ChapterContent::Level& level);
     static ChapterContent::Stage stage(const engine::ContentReader& r, const ChapterContent& content);
     static ChapterContent::Texts texts(const engine::ContentReader& r);
 

@@ -2,6 +2,7 @@
 
 #include "scenes/ChapterContent.h"
 #include "scenes/MainMenuContent.h"
+#include "scenes/WeaponModels.h"
 #include "scenes/builders/ChapterSceneBuilder.h"
 #include "scenes/builders/MainMenuSceneBuilder.h"
 
@@ -18,9 +19,17 @@ engine::SceneBuilder prepare(const std::filesystem::path& contentFile) {
     return [content](engine::Scene& scene) { build(scene, *content); };
 }
 
+// A chapter also wears the weapon models that sit beside its content file.
+engine::SceneBuilder prepareChapter(const std::filesystem::path& contentFile) {
+    auto content = std::make_shared<const ChapterContent>(ChapterContent::load(contentFile));
+    auto weapons = std::make_shared<const WeaponModels>(
+        WeaponModels::load(contentFile.parent_path() / WeaponModels::fileName));
+    return [content, weapons](engine::Scene& scene) { ChapterSceneBuilder::build(scene, *content, *weapons); };
+}
+
 const std::array kinds{
     SceneKind{"mainMenu", &prepare<MainMenuContent, &MainMenuSceneBuilder::build>},
-    SceneKind{"chapter", &prepare<ChapterContent, &ChapterSceneBuilder::build>},
+    SceneKind{"chapter", &prepareChapter},
 };
 
 const std::array<std::string_view, kinds.size()> kindNames = [] {

@@ -1,4 +1,5 @@
 #include "missions/EnemyCanvasControllerScript.h"
+#include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
@@ -7,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,20 @@ protected:
         return out;
     }
     GameObject& newest() const { return *shown().back(); }
+
+    // Whether the player, looking at `sheet`, sees its widgets the right way round: a canvas lays
+    // them out along its object's right and up, so its right must come out on his right.
+    bool readsLeftToRight(const GameObject& sheet) {
+        GameObject& eye = engine.createObject("Eye");
+        eye.transform().setPosition(player->transform().position());
+        eye.transform().lookAt(sheet.transform().position());
+        const auto& camera = eye.addComponent<engine::Camera>();
+        const Vec3 centre = camera.worldToScreenPoint(sheet.transform().position());
+        const Vec3 right = camera.worldToScreenPoint(sheet.transform().position() + sheet.transform().right() * 0.1f);
+        const Vec3 up = camera.worldToScreenPoint(sheet.transform().position() + sheet.transform().up() * 0.1f);
+        engine.destroy(eye);
+        return right.x > centre.x + 1 && up.y > centre.y + 1;
+    }
 };
 
 TEST_F(FloatingText, TemplatesAreUsedInTurn) {
@@ -99,8 +115,7 @@ TEST_F(FloatingText, ACopyFacesThePlayerRisesAndGoesAfterASecondAndAHalf) {
     const Vec3 start = copy->transform().position();
     EXPECT_EQ(copy->parent(), texts);
     EXPECT_EQ(copy->transform().localScale(), Vec3::one());
-    const Vec3 toPlayer = (player->transform().position() - start).normalized();
-    EXPECT_NEAR(copy->transform().forward().dot(toPlayer), 1.0f, 1e-4);
+    EXPECT_TRUE(readsLeftToRight(*copy)) << "turned to the player, not mirrored";
 
     run(1.0f);
     EXPECT_NEAR(copy->transform().position().y, start.y + 0.2f, 1e-3);
@@ -116,8 +131,7 @@ TEST_F(FloatingText, TheBarGoesOffASecondAfterTheEarliestPendingHit) {
     canvas->LaunchText(10, player, 0.8f);
     EXPECT_TRUE(bar->activeSelf());
     EXPECT_FLOAT_EQ(canvas->HealthBar->fillAmount, 0.8f);
-    const Vec3 toPlayer = (player->transform().position() - bar->transform().position()).normalized();
-    EXPECT_NEAR(bar->transform().forward().dot(toPlayer), 1.0f, 1e-4);
+    EXPECT_TRUE(readsLeftToRight(*bar)) << "its fill runs from the player's left";
 
     run(0.5f);
     canvas->LaunchText(10, player, 0.7f);
@@ -130,6 +144,48 @@ TEST_F(FloatingText, TheBarGoesOffASecondAfterTheEarliestPendingHit) {
     canvas->LaunchText(10, player, 0.6f);
     run(0.5f);
     EXPECT_FALSE(bar->activeSelf()) << "the second hit's routine, half a second into the third";
+}
+
+TEST_F(FloatingText, NumbersOfQuickHitsStackInsteadOfPilingUp) {
+    // Hits as often as the enemy's gate lets them through.
+    for (int i = 0; i < 4; ++i) {
+        canvas->LaunchText(10, player, 1);
+        run(0.1f);
+    }
+    const std::vector<GameObject*> numbers = shown();
+    ASSERT_EQ(numbers.size(), 4u);
+    for (std::size_t a = 0; a < numbers.size(); ++a) {
+        for (std::size_t b = a + 1; b < numbers.size(); ++b) {
+            const float apart = std::fabs(numbers[a]->transform().position().y - numbers[b]->transform().position().y);
+            // The tallest template is 30 high.
+            EXPECT_GE(apart, 30.0f) << "numbers " << a << " and " << b << " overlap";
+        }
+    }
+}
+
+TEST_F(FloatingText, AFullStackMakesRoomByEndingItsOldestNumber) {
+    canvas->LaunchText(10, player, 1);
+    engine::Ref<GameObject> oldest = &newest();
+    const float bottom = oldest->transform().position().y;
+    for (int i = 1; i < EnemyCanvasControllerScript::stackRows; ++i) {
+        run(0.1f);
+        canvas->LaunchText(10, player, 1);
+    }
+    run(0.1f);
+    canvas->LaunchText(10, player, 1);
+    EXPECT_FLOAT_EQ(newest().transform().position().y, bottom) << "in the oldest one's row, the bottom";
+    run(frame);
+    EXPECT_FALSE(oldest) << "the oldest went early";
+    EXPECT_EQ(shown().size(), static_cast<std::size_t>(EnemyCanvasControllerScript::stackRows));
+}
+
+TEST_F(FloatingText, AFreedRowIsTakenAgainFromTheBottom) {
+    canvas->LaunchText(10, player, 1);
+    const float bottom = newest().transform().position().y;
+    run(EnemyCanvasControllerScript::textLifeSeconds + 0.1f);
+    ASSERT_TRUE(shown().empty());
+    canvas->LaunchText(10, player, 1);
+    EXPECT_FLOAT_EQ(newest().transform().position().y, bottom) << "an empty stack starts at the bottom again";
 }
 
 } // namespace

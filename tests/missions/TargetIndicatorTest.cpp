@@ -1,10 +1,14 @@
+#include "missions/IndicatorLayout.h"
 #include "missions/LevelTriggerNavigationScript.h"
 #include "missions/enemyNaviagtorScript.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
+#include "platform/core/Quat.h"
+#include "platform/render/RenderList.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +35,13 @@ const PlacementCase placementCases[] = {
     {{960, 540, 12}, true, 960, 570, 960, 540},
     {{2100, 540, 12}, false, 1910, 540, 1720, 540},
     {{-50, 1200, 12}, false, 10, 1070, 200, 880},
-    // Behind the camera the border checks use the mirrored point ...
-    {{500, 300, -5}, false, 10, 10, 200, 200},
-    {{960, 540, -5}, false, 10, 10, 200, 200},
-    // ... but a coordinate no test moves keeps its projected value.
-    {{-100, 600, -5}, false, -100, 10, -100, 200},
-    {{2100, -50, -5}, false, 10, -50, 200, -50},
+    {{1200, 1500, 12}, false, 1200, 1070, 1200, 880},
+    // Behind the camera the projection is mirrored: the arrow goes to the border the way the
+    // target really is (our mend: the rule would send it to the wrong side, or off the screen).
+    {{500, 300, -5}, false, 1910, 1035.65f, 1611.67f, 880},
+    {{960, 540, -5}, false, 960, 10, 960, 200},
+    {{-100, 600, -5}, false, 1910, 486.23f, 1720, 497.02f},
+    {{2100, -50, -5}, false, 10, 1031.67f, 303.05f, 880},
     // The border counts as off screen, and nothing moves the arrow off it.
     {{0, 540, 12}, false, 0, 540, 0, 540},
     {{1920, 540, 12}, false, 1920, 540, 1920, 540},
@@ -46,6 +51,12 @@ const PlacementCase placementCases[] = {
     {{1, 1, 0.01f}, true, 1, 31, 1, 1},
 };
 
+void expectAt(Vec3 actual, float x, float y) {
+    EXPECT_NEAR(actual.x, x, 0.05);
+    EXPECT_NEAR(actual.y, y, 0.05);
+    EXPECT_EQ(actual.z, 0);
+}
+
 TEST(TargetIndicatorPlacement, BothVariantsFollowTheRuleWithTheirOwnConstants) {
     for (const PlacementCase& c : placementCases) {
         SCOPED_TRACE("projected (" + std::to_string(c.projected.x) + ", " + std::to_string(c.projected.y) + ", " +
@@ -53,12 +64,34 @@ TEST(TargetIndicatorPlacement, BothVariantsFollowTheRuleWithTheirOwnConstants) {
         const TargetIndicatorTracker::Placement enemy = TargetIndicatorTracker::place(
             c.projected, fullHd, enemyNaviagtorScript::markerOffsetPixels, enemyNaviagtorScript::arrowMarginPixels);
         EXPECT_EQ(enemy.onScreen, c.onScreen);
-        EXPECT_EQ(enemy.position, (Vec3{c.enemyX, c.enemyY, 0}));
+        expectAt(enemy.position, c.enemyX, c.enemyY);
         const TargetIndicatorTracker::Placement target =
             TargetIndicatorTracker::place(c.projected, fullHd, LevelTriggerNavigationScript::markerOffsetPixels,
                                           LevelTriggerNavigationScript::arrowMarginPixels);
         EXPECT_EQ(target.onScreen, c.onScreen);
-        EXPECT_EQ(target.position, (Vec3{c.targetX, c.targetY, 0}));
+        expectAt(target.position, c.targetX, c.targetY);
+    }
+}
+
+TEST(TargetIndicatorPlacement, TheArrowPointsTheWayToTheTarget) {
+    struct Case {
+        Vec3 projected;
+        engine::Vec2 way;
+    };
+    const Case cases[] = {
+        {{2100, 540, 12}, {1, 0}},   {{-300, 540, 12}, {-1, 0}}, {{960, 1500, 12}, {0, 1}},
+        {{960, -40, 12}, {0, -1}},   {{1960, 1540, 12}, {0.707f, 0.707f}},
+        // Behind: mirrored back, and straight behind points down.
+        {{-100, 540, -5}, {1, 0}},   {{960, 540, -5}, {0, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.projected.x) + ", " + std::to_string(c.projected.y));
+        const auto p = TargetIndicatorTracker::place(c.projected, fullHd, 30, 10);
+        EXPECT_NEAR(p.direction.x, c.way.x, 1e-3);
+        EXPECT_NEAR(p.direction.y, c.way.y, 1e-3);
+        const Vec3 up = engine::Quat::euler(0, 0, TargetIndicatorTracker::arrowDegrees(p.direction)) * Vec3::up();
+        EXPECT_NEAR(up.x, c.way.x, 1e-3) << "the arrow's picture points along its up";
+        EXPECT_NEAR(up.y, c.way.y, 1e-3);
     }
 }
 
@@ -125,8 +158,9 @@ TEST_F(TargetIndicators, ThroughTheCameraTheMarkerAndArrowFollowTheTarget) {
 
     target->transform().setPosition(worldFor(-100, 600, -5));
     step();
-    EXPECT_NEAR(at(arrow).x, -100, 0.01);
-    EXPECT_NEAR(at(arrow).y, 10, 0.01);
+    EXPECT_NEAR(at(arrow).x, 1910, 0.05) << "behind on the left of the mirror: on the right in truth";
+    EXPECT_NEAR(at(arrow).y, 486.23, 0.05);
+    EXPECT_GT(arrow->transform().up().x, 0.99f) << "pointing right";
 }
 
 TEST_F(TargetIndicators, TheTargetVariantKeepsItsArrowTwoHundredPixelsIn) {
@@ -195,8 +229,8 @@ TEST_F(TargetIndicators, NavigationOffHidesThePicturesButPlacementGoesOn) {
     target->transform().setPosition(worldFor(500, 300, -5));
     step();
     EXPECT_TRUE(arrow->activeSelf());
-    EXPECT_NEAR(at(arrow).x, 10, 0.01);
-    EXPECT_NEAR(at(arrow).y, 10, 0.01);
+    EXPECT_NEAR(at(arrow).x, 1910, 0.05);
+    EXPECT_NEAR(at(arrow).y, 1035.65, 0.05);
 }
 
 TEST_F(TargetIndicators, ADisabledTrackerPlacesNothing) {
@@ -220,6 +254,118 @@ TEST_F(TargetIndicators, OnASmallerWindowTheMarkerLandsOnTheStretchedOverlay) {
     ASSERT_TRUE(marker->activeSelf());
     EXPECT_NEAR(at(marker).x, 960, 0.05);
     EXPECT_NEAR(at(marker).y, (360 + 30) * 1.5, 0.05) << "the 30 px offset is window pixels";
+}
+
+// Turns its object a little every frame after the per-frame calls, as the player's view does.
+class TurningView : public engine::Behaviour {
+public:
+    void onLateUpdate() override { transform().rotate({0, 2, 0}); }
+};
+
+TEST_F(TargetIndicators, TheMarkerIsWhereTheViewIsAfterItTurnedThisFrame) {
+    camera->gameObject().addComponent<TurningView>();
+    auto& tracker = addTracker<enemyNaviagtorScript>();
+    tracker.setIndicators(*marker, *arrow, *camera);
+    target->transform().setPosition(worldFor(960, 540, 12));
+    for (int i = 0; i < 3; ++i) {
+        step();
+        const Vec3 seen = camera->worldToScreenPoint(target->transform().position());
+        EXPECT_NEAR(at(marker).x, seen.x, 0.05) << "frame " << i;
+        EXPECT_NEAR(at(marker).y, seen.y + 30, 0.05);
+    }
+}
+
+TEST_F(TargetIndicators, DuringTheKillCameraTheMarkerFollowsTheCameraThatDrawsTheFrame) {
+    camera->gameObject().setTag("MainCamera");
+    GameObject& killObject = engine.createObject("KillCamera");
+    auto& killCamera = killObject.addComponent<engine::Camera>();
+    killCamera.fieldOfView = 30;
+    killObject.transform().setPosition({4, 1, 2});
+    killCamera.setEnabled(false);
+    auto& tracker = addTracker<enemyNaviagtorScript>();
+    tracker.setIndicators(*marker, *arrow, *camera);
+    target->transform().setPosition(worldFor(900, 500, 12));
+    killObject.transform().lookAt(target->transform().position() + Vec3{0.5f, 0.2f, 0});
+
+    // The action camera goes on duty: the player's camera off, its own on.
+    camera->setEnabled(false);
+    killCamera.setEnabled(true);
+    step();
+    ASSERT_EQ(engine::RenderList::collect(engine).camera, &killCamera);
+    const Vec3 seen = killCamera.worldToScreenPoint(target->transform().position());
+    ASSERT_TRUE(marker->activeSelf());
+    EXPECT_NEAR(at(marker).x, seen.x, 0.05);
+    EXPECT_NEAR(at(marker).y, seen.y + 30, 0.05);
+
+    killCamera.setEnabled(false);
+    camera->setEnabled(true);
+    step();
+    EXPECT_NEAR(at(marker).x, 900, 0.05) << "back on the player's camera";
+}
+
+// Two enemies side by side, each with its marker (an image with a label above it) and arrow.
+class CrowdedIndicators : public TargetIndicators {
+protected:
+    struct Pair {
+        GameObject* enemy;
+        GameObject* marker;
+        GameObject* arrow;
+        enemyNaviagtorScript* tracker;
+    };
+
+    Pair pair(const char* name, Vec3 at) {
+        GameObject& enemy = engine.createObject(name);
+        enemy.transform().setPosition(at);
+        GameObject& m = engine.createObject("Marker");
+        m.addComponent<engine::Image>().size = {26, 26};
+        GameObject& label = engine.createObject("Label", &m);
+        label.transform().setLocalPosition({0, 30, 0});
+        auto& text = label.addComponent<engine::Text>();
+        text.text = "ENEMY";
+        text.fontSize = 22;
+        text.size = {52, 30};
+        GameObject& a = engine.createObject("Arrow");
+        a.addComponent<engine::Image>().size = {34, 34};
+        auto& tracker = enemy.addComponent<enemyNaviagtorScript>();
+        tracker.go = &enemy;
+        tracker.setIndicators(m, a, *camera);
+        return {&enemy, &m, &a, &tracker};
+    }
+
+    static bool overlap(const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+    }
+};
+
+TEST_F(CrowdedIndicators, MarkersOfNeighboursAreSlidApartAndOffTheEnemyCounter) {
+    const Pair left = pair("Left", worldFor(950, 500, 20));
+    const Pair right = pair("Right", worldFor(975, 505, 20));
+    GameObject& counter = engine.createObject("EnemyCounter");
+    counter.transform().setPosition({960, 620, 0});
+    auto& count = engine.createObject("Count", &counter).addComponent<engine::Text>();
+    count.text = "2";
+    count.fontSize = 44;
+    count.size = {105, 60};
+    right.tracker->keepClearOf.emplace_back(&counter);
+    left.tracker->keepClearOf.emplace_back(&counter);
+    step();
+    const engine::Rect a = IndicatorLayout::footprint(*left.marker);
+    const engine::Rect b = IndicatorLayout::footprint(*right.marker);
+    const engine::Rect readout = IndicatorLayout::footprint(counter);
+    EXPECT_FALSE(overlap(a, b)) << "the two markers";
+    EXPECT_FALSE(overlap(a, readout)) << "the first marker and the counter";
+    EXPECT_FALSE(overlap(b, readout)) << "the second marker and the counter";
+    EXPECT_NEAR(at(left.marker).x, 950, 0.05) << "markers slide up or down, never sideways";
+    EXPECT_NEAR(at(right.marker).x, 975, 0.05);
+}
+
+TEST_F(CrowdedIndicators, ArrowsOnTheSameBorderSlideAlongIt) {
+    const Pair first = pair("First", worldFor(1000, 1500, 12));
+    const Pair second = pair("Second", worldFor(1010, 1500, 12));
+    step();
+    EXPECT_NEAR(at(first.arrow).y, 1070, 0.05);
+    EXPECT_NEAR(at(second.arrow).y, 1070, 0.05) << "both held on the top border";
+    EXPECT_GE(std::fabs(at(first.arrow).x - at(second.arrow).x), 34.0f) << "side by side, not on top of each other";
 }
 
 } // namespace

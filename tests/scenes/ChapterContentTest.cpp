@@ -100,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"an empty objective", "/levels/3/stages/2/objective", J(""), "levels[3].stages[2].objective", "\"\"",
                "empty"},
         Broken{"a rifle model missing", "/weapons/rifles/7", std::nullopt, "weapons.rifles", "a list of 7 entries", "exactly 8"},
+        Broken{"a start facing away from the first enemies", "/levels/1/playerSpawn/yaw", J(-130),
+               "levels[1].playerSpawn.yaw", "-130", "face its first stage's enemies"},
         Broken{"an unknown kill camera", "/killCamera", J("slowmo"), "killCamera", "\"slowmo\"", "one of"},
         Broken{"a list where an object belongs", "/arena/crates", J::array(), "arena.crates", "[]", "object"}),
     [](const ::testing::TestParamInfo<Broken>& param) {

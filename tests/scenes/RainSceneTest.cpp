@@ -13,7 +13,10 @@
 #include "platform/kits/fps/WeaponHandler.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/kits/touch/ControlNames.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
+#include "scenes/ChapterContent.h"
 #include "store/ChapterTable.h"
 #include "store/PrefKeys.h"
 #include "store/Vantrel_GameConstants.h"
@@ -135,6 +138,69 @@ TEST_F(RainScene, ThePausePanelsButtonsReachTheManager) {
     runFrames(1);
     EXPECT_EQ(engine.scenes().active().name(), "VantrelMainMenu");
     EXPECT_EQ(raw().getInt(PrefKeys::gamePlayToWeaponScreen), 1) << "the menu is to open on the chapter map";
+}
+
+// From the player's eye at the start of a level: how many of the first stage's enemies are in the
+// picture, and how many of those nothing hides.
+struct FirstSight {
+    std::size_t enemies = 0;
+    std::size_t inPicture = 0;
+    std::size_t inClearSight = 0;
+};
+
+TEST_F(RainScene, EveryLevelStartsFacingItsFirstEnemiesWithOneInClearSight) {
+    for (int levelIndex = 0; levelIndex < ChapterContent::maxLevels; ++levelIndex) {
+        playChapter0(levelIndex);
+        run(ForestLevelScript::firstStageDelaySeconds + 0.1f);
+        ASSERT_NE(stage(), nullptr) << "level " << levelIndex;
+        const engine::GameObject& eye = find("PlayerCamera");
+        const auto* camera = eye.getComponent<engine::Camera>();
+        const engine::PhysicsWorld* world = engine::PhysicsWorld::of(engine);
+        const engine::Screen screen = engine.screen();
+        FirstSight sight;
+        for (engine::GameObject* enemy : livingEnemies()) {
+            ++sight.enemies;
+            const engine::Vec3 chest = enemy->transform().position() + engine::Vec3{0, 1.2f, 0};
+            const engine::Vec3 p = camera->worldToScreenPoint(chest);
+            if (p.z <= 0 || p.x <= 0 || p.x >= static_cast<float>(screen.width) || p.y <= 0 ||
+                p.y >= static_cast<float>(screen.height)) {
+                continue;
+            }
+            ++sight.inPicture;
+            const engine::Vec3 from = eye.transform().position();
+            for (const engine::RaycastHit& hit : world->raycastAll(from, chest - from, (chest - from).length())) {
+                if (hit.object->root().name() == "Player") {
+                    continue;
+                }
+                sight.inClearSight += &hit.object->root() == enemy ? 1 : 0;
+                break;
+            }
+        }
+        EXPECT_GE(sight.inPicture * 2, sight.enemies) << "level " << levelIndex << ": most of them in the picture";
+        EXPECT_GE(sight.inClearSight, 1u) << "level " << levelIndex << ": one of them in clear sight";
+    }
+}
+
+TEST_F(RainScene, ThePistolInHandIsAModelOfPartsThatFlashesWhenItFires) {
+    playChapter0(0);
+    runUntilArmed();
+    const auto* weapons = player().getComponent<engine::fps::WeaponHandler>();
+    engine::GameObject& pistol = weapons->weaponInSlot(1)->gameObject();
+    engine::GameObject* model = pistol.findChild("Model");
+    ASSERT_NE(model, nullptr);
+    EXPECT_GE(model->getComponentsInChildren<engine::MeshRenderer>().size(), 5u)
+        << "receiver, barrel, grip, magazine and sights at least";
+    engine::GameObject* flash = model->findChild("MuzzleFlash");
+    ASSERT_NE(flash, nullptr);
+    EXPECT_FALSE(flash->activeSelf());
+    const int loaded = weapons->weaponInSlot(1)->loadedRounds;
+    controls().setButtonHeld(engine::touch::names::fire, true);
+    runFrames(2);
+    controls().setButtonHeld(engine::touch::names::fire, false);
+    ASSERT_LT(weapons->weaponInSlot(1)->loadedRounds, loaded) << "a round went";
+    EXPECT_TRUE(flash->activeSelf()) << "and the muzzle flashed";
+    run(0.2f);
+    EXPECT_FALSE(flash->activeSelf());
 }
 
 TEST_F(RainScene, EnemyShotsReachThePlayersHealthAndItsReadOut) {

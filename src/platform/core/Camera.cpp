@@ -1,6 +1,8 @@
 #include "platform/core/Camera.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Transform.h"
 
@@ -26,6 +28,24 @@ Vec3 Camera::worldToScreenPoint(Vec3 world) const {
     const float ndcY = local.y / (depth * halfHeight);
     return {(ndcX + 1.0f) * 0.5f * static_cast<float>(s.width), (ndcY + 1.0f) * 0.5f * static_cast<float>(s.height),
             depth};
+}
+
+Camera* Camera::drawing(Engine& engine) {
+    Camera* first = nullptr;
+    for (Scene* scene : {&engine.scenes().active(), &engine.scenes().persistent()}) {
+        for (const auto& root : scene->roots()) {
+            for (Camera* c : root->getComponentsInChildren<Camera>()) {
+                if (!c->enabled()) {
+                    continue;
+                }
+                if (c->gameObject().compareTag("MainCamera")) {
+                    return c;
+                }
+                first = first != nullptr ? first : c;
+            }
+        }
+    }
+    return first;
 }
 
 } // namespace engine

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Engine;
+
 // A perspective camera looking along its object's forward direction over the whole screen.
 class Camera : public Behaviour {
 public:
@@ -17,6 +19,11 @@ public:
     // distance in front of the camera (negative behind it, where x and y come out mirrored).
     Vec3 worldToScreenPoint(Vec3 world) const;
     float aspect() const;
+
+    // The camera the frame is drawn with, as RenderList picks it: in scene order (the level's
+    // scene, then the one kept across loads), the first enabled camera on an active object
+    // tagged "MainCamera", else the first enabled one; none without any.
+    static Camera* drawing(Engine& engine);
 };
 
 } // namespace engine

@@ -30,6 +30,12 @@ const T* enabledOn(const GameObject& o) {
     return t != nullptr && t->enabled() ? t : nullptr;
 }
 
+// `v` on the screen's plane, as a unit vector; `otherwise` when it stands across it.
+Vec3 flat(Vec3 v, Vec3 otherwise) {
+    const Vec3 f{v.x, v.y, 0};
+    return f.sqrLength() > 1e-8f ? f.normalized() : otherwise;
+}
+
 // Where a ray from the centre at `angle` (clockwise from straight up) leaves a box.
 Vec2 boxEdge(float angle, Vec2 half) {
     const Vec2 d{std::sin(angle), std::cos(angle)};
@@ -60,7 +66,9 @@ UiPainter::Frame UiPainter::frameFor(const GameObject& object, const Screen* ove
         const Vec3 p = t.position();
         const Vec2 centre = CanvasSpace::toScreen({p.x, p.y}, *overlay);
         const Vec2 unit = CanvasSpace::toScreen({1, 1}, *overlay);
-        return {{centre.x, centre.y, 0}, Vec3::right(), Vec3::up(), unit.x * std::fabs(s.x), unit.y * std::fabs(s.y)};
+        // A widget turned about the view axis (an arrow pointing the way) is drawn turned.
+        return {{centre.x, centre.y, 0}, flat(t.right(), Vec3::right()), flat(t.up(), Vec3::up()),
+                unit.x * std::fabs(s.x), unit.y * std::fabs(s.y)};
     }
     return {t.position(), t.right(), t.up(), std::fabs(s.x), std::fabs(s.y)};
 }

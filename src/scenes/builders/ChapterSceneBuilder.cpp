@@ -29,7 +29,7 @@ namespace {
 constexpr int soundSources = 5;
 }
 
-void ChapterSceneBuilder::build(engine::Scene& scene, const ChapterContent& content) {
+void ChapterSceneBuilder::build(engine::Scene& scene, const ChapterContent& content, const WeaponModels& weapons) {
     ChapterSceneParts parts;
     buildServices(scene, parts);
     ArenaBuilder::build(scene, content);
@@ -37,7 +37,7 @@ void ChapterSceneBuilder::build(engine::Scene& scene, const ChapterContent& cont
     buildManager(scene, parts);
     MissionHudBuilder::build(scene, content.texts, parts);
     MissionPanelsBuilder::build(scene, content.texts, parts);
-    PlayerRigBuilder::build(scene, content, parts);
+    PlayerRigBuilder::build(scene, content, weapons, parts);
     buildEnemyTemplates(scene, content, parts);
     LevelBuilder::buildRoutes(scene, content, parts);
     LevelBuilder::buildLevels(scene, content, parts);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/ChapterContent.h"
+#include "scenes/WeaponModels.h"
 
 namespace engine {
 class Scene;
@@ -15,7 +16,7 @@ struct ChapterSceneParts;
 // the player, the enemy templates, the routes and the levels.
 class ChapterSceneBuilder {
 public:
-    static void build(engine::Scene& scene, const ChapterContent& content);
+    static void build(engine::Scene& scene, const ChapterContent& content, const WeaponModels& weapons);
 
     ChapterSceneBuilder() = delete;
 

@@ -33,6 +33,7 @@ const Vec3 bodyScale{0.7f, 0.775f, 0.7f};
 const Vec3 bodyCentre{0, 0.775f, 0};
 constexpr float headSize = 0.4f;
 const Vec3 headCentre{0, 1.72f, 0};
+const Vec3 markerAnchor{0, 1.95f, 0};
 constexpr float innerRadius = 0.22f;
 constexpr float innerHeight = 1.2f;
 const Vec3 innerCentre{0, 0.62f, 0};
@@ -107,7 +108,10 @@ void EnemyTemplateBuilder::addMind(GameObject& enemy, const ChapterContent::Enem
     enemy.addComponent<engine::bullettime::HitTarget>().rootObject = &enemy;
     // Its stage binds it once the indicators are made.
     auto& tracker = enemy.addComponent<enemyNaviagtorScript>();
-    tracker.go = &enemy;
+    // The top of the head, so the marker sits over the enemy at any distance and zoom.
+    GameObject& anchor = enemy.scene().createObject("MarkerAnchor", &enemy);
+    anchor.transform().setLocalPosition(markerAnchor);
+    tracker.go = &anchor;
     tracker.setEnabled(false);
 }
 

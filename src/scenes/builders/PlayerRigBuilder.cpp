@@ -39,7 +39,8 @@ constexpr float crouchShare = 0.55f;
 const engine::Color hitFlashColor{1, 0, 0, 1};
 } // namespace
 
-void PlayerRigBuilder::build(engine::Scene& scene, const ChapterContent& content, ChapterSceneParts& parts) {
+void PlayerRigBuilder::build(engine::Scene& scene, const ChapterContent& content, const WeaponModels& weapons,
+                             ChapterSceneParts& parts) {
     const WeaponRigBuilder::Templates templates = WeaponRigBuilder::buildTemplates(scene, content.weapons);
     GameObject& player = scene.createObject("Player");
     player.setTag(playerTag);
@@ -49,7 +50,7 @@ void PlayerRigBuilder::build(engine::Scene& scene, const ChapterContent& content
     GameObject& eye = buildEye(player, content.player, parts);
     addPlayerComponents(player, content.player, parts);
     wireDamage(player, eye, content.player, parts);
-    WeaponRigBuilder::buildArmoury(player, eye, content.weapons, templates, parts);
+    WeaponRigBuilder::buildArmoury(player, eye, content.weapons, weapons, templates, parts);
     if (parts.weaponSwitch) {
         parts.weaponSwitch->player = &player;
     }

@@ -2,6 +2,7 @@
 
 #include "scenes/ChapterContent.h"
 #include "scenes/builders/ChapterSceneParts.h"
+#include "scenes/WeaponModels.h"
 
 namespace engine {
 class GameObject;
@@ -17,7 +18,8 @@ namespace vantrel {
 // the hit flash and automatic fire; the weapons (WeaponRigBuilder) and the kill camera.
 class PlayerRigBuilder {
 public:
-    static void build(engine::Scene& scene, const ChapterContent& content, ChapterSceneParts& parts);
+    static void build(engine::Scene& scene, const ChapterContent& content, const WeaponModels& weapons,
+                      ChapterSceneParts& parts);
 
     static constexpr const char* playerTag = "Player";
     static constexpr const char* cameraTag = "MainCamera";

@@ -12,12 +12,14 @@
 #include "platform/kits/bullettime/Bullet.h"
 #include "platform/kits/fps/GrenadeThrower.h"
 #include "platform/kits/fps/Weapon.h"
+#include "platform/kits/fps/WeaponMotion.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Billboard.h"
 #include "platform/render/Decal.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/runtime/EffectLifetime.h"
+#include "scenes/builders/WeaponModelBuilder.h"
 #include "store/ChapterWeaponTable.h"
 
 #include <string>
@@ -43,8 +45,6 @@ const engine::Color grenadeColor{0.22f, 0.28f, 0.18f, 1};
 const engine::Color explosionColor{1.0f, 0.6f, 0.2f, 0.85f};
 // Where the models sit before the rifle placement of FPInput moves the first of them.
 const Vec3 pistolPlace{0.18f, -0.17f, 0.45f};
-const Vec3 pistolModel{0.05f, 0.09f, 0.2f};
-const Vec3 rifleModel{0.08f, 0.13f, 0.75f};
 const Vec3 rifleModelOffset{0.32f, -0.3f, 0.25f};
 const Vec3 throwerPlace{0.2f, -0.22f, 0.45f};
 
@@ -122,31 +122,36 @@ engine::Ref<GameObject> WeaponRigBuilder::buildGrenade(engine::Scene& scene, con
 }
 
 void WeaponRigBuilder::buildArmoury(GameObject& player, GameObject& eye, const ChapterContent::Weapons& weapons,
-                                    const Templates& templates, const ChapterSceneParts& parts) {
+                                    const WeaponModels& looks, const Templates& templates,
+                                    const ChapterSceneParts& parts) {
     GameObject& holder = child(player, "Armoury", eye.transform().localPosition());
     auto& set = player.addComponent<PlayerGunCheckPlayerScript>();
     set.playerGunSpawn = &eye;
     // Slots follow the names: pistol 1, rifle 2, grenades 3.
     for (std::size_t i = 0; i < weapons.pistols.size(); ++i) {
         const std::string name(ChapterWeaponTable::pistol(static_cast<int>(i), 0)->name);
-        set.PistolGun.emplace_back(&firearm(holder, "1 Pistol " + name, weapons.pistols[i], false, templates, parts));
+        set.PistolGun.emplace_back(&firearm(holder, "1 Pistol " + name, {weapons.pistols[i], looks.pistols[i], false},
+                                            looks.motion, templates, parts));
     }
     for (std::size_t i = 0; i < weapons.rifles.size(); ++i) {
         const std::string name(ChapterWeaponTable::assault(static_cast<int>(i), 0)->name);
-        set.AssaultGuns.emplace_back(&firearm(holder, "2 Rifle " + name, weapons.rifles[i], true, templates, parts));
+        set.AssaultGuns.emplace_back(&firearm(holder, "2 Rifle " + name, {weapons.rifles[i], looks.rifles[i], true},
+                                              looks.motion, templates, parts));
     }
     GameObject& throwerObject = child(holder, "3 Grenades", throwerPlace);
     auto& thrower = throwerObject.addComponent<engine::fps::GrenadeThrower>();
     thrower.projectile = templates.grenade;
     thrower.audio = eye.getComponent<engine::AudioSource>();
-    mesh(child(throwerObject, "Model", {0, 0, 0.05f}), engine::MeshKind::Sphere, grenadeColor, Vec3::one() * 0.1f);
+    WeaponModelBuilder::build(throwerObject, looks.grenade);
     throwerObject.setActive(false);
     set.Gernade = &throwerObject;
 }
 
-GameObject& WeaponRigBuilder::firearm(GameObject& holder, const std::string& name, const ChapterContent::Weapon& w,
-                                      bool rifle, const Templates& templates, const ChapterSceneParts& parts) {
-    GameObject& object = child(holder, name, rifle ? FPInput::riflePlacement : pistolPlace);
+GameObject& WeaponRigBuilder::firearm(GameObject& holder, const std::string& name, const Firearm& f,
+                                      const WeaponModels::Motion& motion, const Templates& templates,
+                                      const ChapterSceneParts& parts) {
+    const ChapterContent::Weapon& w = f.numbers;
+    GameObject& object = child(holder, name, f.rifle ? FPInput::riflePlacement : pistolPlace);
     auto& weapon = object.addComponent<engine::fps::Weapon>();
     weapon.fireRate = w.fireRate;
     weapon.automatic = w.automatic;
@@ -165,11 +170,20 @@ GameObject& WeaponRigBuilder::firearm(GameObject& holder, const std::string& nam
     weapon.fireSound = shot;
     weapon.reloadSound = reload;
 
-    const Vec3 size = rifle ? rifleModel : pistolModel;
-    const Vec3 offset = rifle ? rifleModelOffset : Vec3::zero();
-    GameObject& model = child(object, "Model", offset + Vec3{0, 0, size.z / 2});
-    mesh(model, engine::MeshKind::Box, w.color, size);
-    weapon.muzzle = &child(object, "Muzzle", offset + Vec3{0, 0.02f, size.z + 0.05f});
+    const Vec3 offset = f.rifle ? rifleModelOffset : Vec3::zero();
+    GameObject& model = WeaponModelBuilder::build(object, f.look);
+    model.transform().setLocalPosition(offset);
+    // Rounds leave from a point that stays put; the flash rides on the kicking model.
+    weapon.muzzle = &child(object, "Muzzle", offset + f.look.muzzle);
+    auto& moves = object.addComponent<engine::fps::WeaponMotion>();
+    moves.model = &model;
+    moves.flash = &WeaponModelBuilder::buildFlash(model, f.look, motion);
+    moves.kickBack = motion.kickBack;
+    moves.kickUp = motion.kickUp;
+    moves.recoverSeconds = motion.recoverSeconds;
+    moves.reloadDrop = motion.reloadDrop;
+    moves.reloadTilt = motion.reloadTilt;
+    moves.flashSeconds = motion.flashSeconds;
     // The weapon handler switches on only the one in hand.
     object.setActive(false);
     return object;

@@ -1,5 +1,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Quat.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/UiPainter.h"
 #include "platform/ui/Button.h"
@@ -220,3 +221,13 @@ TEST_F(UiPainterTest, NamedSpritesAreColouredPanelsWithTheirInitial) {
 }
 
 } // namespace
+
+TEST_F(UiPainterTest, AWidgetTurnedAboutTheViewAxisIsDrawnTurned) {
+    engine::Image& bar = panel({960, 540}, {100, 20});
+    bar.transform().setRotation(engine::Quat::euler(0, 0, 90));
+    const Box b = bounds(paint());
+    EXPECT_NEAR(b.width(), 20, 0.01) << "lying across";
+    EXPECT_NEAR(b.height(), 100, 0.01);
+    EXPECT_NEAR(b.x0 + b.width() / 2, 960, 0.01) << "about its centre";
+    EXPECT_NEAR(area(out), 2000, 0.5);
+}

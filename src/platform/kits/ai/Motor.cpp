@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/kits/ai/CoverPoint.h"
 #include "platform/kits/ai/Waypoints.h"
+#include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,7 +110,25 @@ bool Motor::seesTarget(const GameObject& who) const {
     }
     const float off = std::fabs(math::signedHorizontalAngle(transform().forward(), transform().position(),
                                                             who.transform().position()));
-    return off <= fieldOfView * 0.5f;
+    return off <= fieldOfView * 0.5f && hasLineOfSight(who);
+}
+
+bool Motor::hasLineOfSight(const GameObject& who) const {
+    const PhysicsWorld* world = PhysicsWorld::of(engine());
+    if (world == nullptr) {
+        return true;  // nothing in the way of a world without physics
+    }
+    const Vec3 eye = transform().position() + Vec3{0.0f, eyeHeight, 0.0f};
+    const Vec3 chest = who.transform().position() + Vec3{0.0f, targetHeight, 0.0f};
+    const Vec3 way = chest - eye;
+    for (const RaycastHit& hit : world->raycastAll(eye, way, way.length())) {
+        const GameObject& struck = *hit.object;
+        if (&struck == &gameObject() || struck.isChildOf(gameObject())) {
+            continue;  // its own body and head
+        }
+        return &struck == &who || struck.isChildOf(who);
+    }
+    return true;
 }
 
 void Motor::engage(GameObject& who, float dt) {
@@ -119,6 +138,16 @@ void Motor::engage(GameObject& who, float dt) {
         return;
     }
     fireCooldown_ -= dt;
+    if (!hasLineOfSight(who)) {
+        // Holds fire while he hides; gives up on him if he stays hidden.
+        unseenFor_ += dt;
+        if (unseenFor_ >= loseSightSeconds) {
+            unseenFor_ = 0;
+            state_ = State::Patrol;
+        }
+        return;
+    }
+    unseenFor_ = 0;
     if (fireCooldown_ > 0.0f) {
         return;
     }

@@ -12,7 +12,9 @@ namespace engine::ai {
 // Moves and fights for one enemy: walks its waypoints, turns to the player and shoots when it
 // sees them, runs behind the nearest cover when hit and comes back out to fight, and dies.
 // Shots reach the player as the named message "Damage" with the amount, sent to the player's
-// object.
+// object. Seeing takes range, field of view and a clear line from its eyes to the player's
+// chest through the physics world: it never shoots through a wall, and a player who stays out
+// of sight for loseSightSeconds is given up.
 class Motor : public Behaviour {
 public:
     enum class State { Patrol, Engage, TakeCover, Dead };
@@ -24,6 +26,10 @@ public:
     float fireInterval = 1.2f;       // seconds between shots
     float damagePerShot = 4.0f;
     float hitChance = 0.6f;          // 0 to 1
+    // Above the object's origin (its feet): where it looks from, and where it looks for the player.
+    float eyeHeight = 1.6f;
+    float targetHeight = 1.2f;
+    float loseSightSeconds = 3.0f;
     float waypointReach = 0.4f;
     // Cover: how far it looks for a CoverPoint when hit, how fast it runs there, how long it
     // stays down before it fights on.
@@ -46,6 +52,7 @@ public:
 private:
     void patrol(float dt);
     bool seesTarget(const GameObject& who) const;
+    bool hasLineOfSight(const GameObject& who) const;
     void engage(GameObject& who, float dt);
     void turnTowards(Vec3 point, float dt);
     bool seekCover();
@@ -62,6 +69,7 @@ private:
     Vec3 resumeSpot_;
     bool returning_ = false;
     float coverLeft_ = 0;
+    float unseenFor_ = 0;
 };
 
 } // namespace engine::ai

@@ -75,6 +75,7 @@ bool Weapon::fire(double now, GameObject& shooter, Quat aim) {
     nextRoundAt_ = (triggerHeld_ ? nextRoundAt_ : now) + interval;
     triggerHeld_ = true;
     --loadedRounds;
+    ++roundsFired_;
     release(shooter, aim);
     if (audio && fireSound) {
         audio->playOneShot(fireSound);

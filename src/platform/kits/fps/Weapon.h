@@ -66,6 +66,8 @@ public:
     void releaseTrigger() { triggerHeld_ = false; }
     // The copy released by the last round; none for a weapon without a template.
     GameObject* lastProjectile() const;
+    // Every round this weapon has fired, for what shows a shot (its motion, its flash).
+    int roundsFired() const { return roundsFired_; }
     void playReloadSound();
 
 private:
@@ -75,6 +77,7 @@ private:
     double nextRoundAt_ = 0;
     bool triggerHeld_ = false;
     Ref<GameObject> lastProjectile_;
+    int roundsFired_ = 0;
 };
 
 } // namespace engine::fps

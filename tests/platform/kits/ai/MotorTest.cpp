@@ -5,6 +5,11 @@
 #include "platform/kits/ai/Motor.h"
 #include "platform/kits/ai/WaypointList.h"
 #include "platform/kits/ai/Waypoints.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -133,4 +138,61 @@ TEST_F(AiMotor, DeathStopsEverything) {
     EXPECT_EQ(enemy.transform().position(), where);
     EXPECT_EQ(target.hits, shots);
     EXPECT_NEAR(enemy.transform().up().y, 0.0f, 1e-4f) << "the body lies down";
+}
+
+// The enemy and the player in a physics world: a wall between them blocks its sight and its shots.
+class AiMotorSight : public AiMotor {
+protected:
+    std::unique_ptr<engine::PhysicsWorld> world = std::make_unique<engine::PhysicsWorld>(engine);
+
+    void SetUp() override {
+        AiMotor::SetUp();
+        // Their own shapes are in the way of their own rays; neither may count as cover.
+        enemy.addComponent<engine::CapsuleCollider>(0.3f, 1.8f, Vec3{0, 0.9f, 0});
+        player.addComponent<engine::CapsuleCollider>(0.4f, 1.8f, Vec3{0, 0.9f, 0});
+        player.transform().setPosition({0, 0, 12});  // straight ahead, in range
+    }
+
+    GameObject& wall(Vec3 at) {
+        GameObject& w = engine.createObject("Wall");
+        w.transform().setPosition(at);
+        w.addComponent<engine::BoxCollider>(Vec3{6, 4, 0.5f}, Vec3{0, 2, 0});
+        return w;
+    }
+};
+
+TEST_F(AiMotorSight, AWallBetweenThemHidesThePlayer) {
+    wall({0, 0, 6});
+    run(3.0f);
+    EXPECT_EQ(target.hits, 0) << "it never saw him, so it never hurt him";
+    EXPECT_EQ(motor.state(), Motor::State::Patrol);
+}
+
+TEST_F(AiMotorSight, ALowCrateDoesNotHideAStandingPlayer) {
+    GameObject& crate = engine.createObject("Crate");
+    crate.transform().setPosition({0, 0, 6});
+    crate.addComponent<engine::BoxCollider>(Vec3{2, 1, 1}, Vec3{0, 0.5f, 0});
+    run(1.2f);
+    EXPECT_EQ(target.hits, 3) << "eye to chest passes over the crate";
+}
+
+TEST_F(AiMotorSight, AnEngagedEnemyHoldsFireWhenThePlayerDucksBehindAWallAndGivesUpLater) {
+    run(0.1f);
+    ASSERT_EQ(motor.state(), Motor::State::Engage);
+    const int before = target.hits;
+    wall({0, 0, 6});
+    run(motor.loseSightSeconds - 0.2f);
+    EXPECT_EQ(target.hits, before) << "no shots through the wall";
+    EXPECT_EQ(motor.state(), Motor::State::Engage) << "it waits for him a while";
+    run(0.4f);
+    EXPECT_EQ(motor.state(), Motor::State::Patrol) << "then it gives up";
+}
+
+TEST_F(AiMotorSight, AHitFromBehindAWallTurnsItButItCannotShoot) {
+    wall({0, 0, 6});
+    health.Deal(10);
+    ASSERT_EQ(motor.state(), Motor::State::Engage);
+    run(1.0f);
+    EXPECT_EQ(target.hits, 0);
+    EXPECT_EQ(motor.shotsFired(), 0);
 }
