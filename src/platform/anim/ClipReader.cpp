@@ -2,6 +2,7 @@
 
 #include "platform/anim/FigureDefinition.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -13,6 +14,12 @@ constexpr float longestClip = 600.0f;
 constexpr float shortestClip = 0.01f;
 constexpr float anyAngle = 3600.0f;
 constexpr float farOff = 100.0f;
+
+// A time within the clip. The length was narrowed to a float, so a time written as the same
+// decimal may come out a hair above it: that one step of float is the length itself.
+float clipTime(const ContentReader& r, float length) {
+    return std::min(r.number(0, std::nextafter(length, longestClip + 1)), length);
+}
 
 std::string formatted(float value) {
     std::ostringstream out;
@@ -34,7 +41,7 @@ AnimationClip ClipReader::clip(const std::string& name, const ContentReader& r, 
     AnimationClip out(name, o.number("length", shortestClip, longestClip), o.boolean("loop"));
     for (const ContentReader& e : o.field("events").elements(0)) {
         const ContentReader event = e.object({"time", "message"});
-        out.addEvent(event.number("time", 0, out.length()), event.field("message").text(false));
+        out.addEvent(clipTime(event.field("time"), out.length()), event.field("message").text(false));
     }
     for (const auto& [joint, keys] : o.field("rotations").entries(0)) {
         checkJoint(joint, keys, figure);
@@ -54,7 +61,7 @@ void ClipReader::checkJoint(const std::string& joint, const ContentReader& entry
 }
 
 float ClipReader::keyTime(const ContentReader& r, const AnimationClip& clip, float previous) {
-    const float time = r.number(0, clip.length());
+    const float time = clipTime(r, clip.length());
     if (!(time > previous)) {
         r.fail("must come after the key before it (at " + formatted(previous) + " s)");
     }

@@ -32,6 +32,9 @@ public:
     }
 
     V sample(float time, float length, bool loop) const {
+        if (keys_.size() == 1) {
+            return keys_.front().value;  // a held pose: nothing to blend
+        }
         const auto after = std::upper_bound(keys_.begin(), keys_.end(), time,
                                             [](float t, const Key& k) { return t < k.time; });
         if (after == keys_.begin()) {
