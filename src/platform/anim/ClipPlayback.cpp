@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -27,14 +28,12 @@ bool ClipPlayback::step(GameObject& owner, float seconds) {
         return false;
     }
     ensureBound(owner);
-    events_.clear();
-    const bool passEnded = mixer_.advance(*library_, seconds, events_);
+    // A handler may play another clip or send more events: they work on the mix, not this list.
+    std::vector<AnimationEvent> fired;
+    const bool passEnded = mixer_.advance(*library_, seconds, fired);
     mixer_.evaluate(*library_, binding_.rest(), pose_);
     binding_.apply(pose_);
     heldApplied_ = mixer_.settled();
-    // A handler may play another clip or send more events: it works on a fresh list.
-    const std::vector<AnimationEvent> fired = std::move(events_);
-    events_.clear();
     for (const AnimationEvent& e : fired) {
         owner.sendMessageUpwards(e.message, e);
     }

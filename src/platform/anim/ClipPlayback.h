@@ -38,7 +38,6 @@ private:
     ClipMixer mixer_;
     JointBinding binding_;
     std::vector<JointPose> pose_;
-    std::vector<AnimationEvent> events_;
     bool heldApplied_ = false;
 };
 
