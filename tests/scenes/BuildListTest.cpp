@@ -44,10 +44,8 @@ protected:
         StoreTest::SetUp();
         engine::ads::MediationWrapper::resetForTests();
         fs::remove_all(dir);
-        fs::create_directories(content);
-        for (const auto& entry : fs::directory_iterator(engine::ContentFolder::path())) {
-            fs::copy_file(entry.path(), content / entry.path().filename());
-        }
+        fs::create_directories(content.parent_path());
+        fs::copy(engine::ContentFolder::path(), content, fs::copy_options::recursive);
         if (const char* before = std::getenv("VANTREL_CONTENT_DIR")) {
             savedContentDir = before;
         }

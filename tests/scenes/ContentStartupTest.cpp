@@ -21,11 +21,9 @@ protected:
 
     void SetUp() override {
         fs::remove_all(dir);
-        fs::create_directories(dir / "content");
         fs::create_directories(dir / "data");
-        for (const auto& entry : fs::directory_iterator(engine::ContentFolder::path())) {
-            fs::copy_file(entry.path(), dir / "content" / entry.path().filename());
-        }
+        // Folders too: the characters' files live in content/anim.
+        fs::copy(engine::ContentFolder::path(), dir / "content", fs::copy_options::recursive);
     }
     void TearDown() override { fs::remove_all(dir); }
 
