@@ -3,6 +3,9 @@
 #include "platform/input/CanvasSpace.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/MathUtil.h"
+
+#include <cmath>
 
 namespace vantrel {
 
@@ -54,6 +57,13 @@ void TargetIndicatorTracker::placeIndicators() {
     const engine::Vec2 onCanvas = engine::CanvasSpace::fromScreen({where.position.x, where.position.y}, engine().screen());
     const engine::Vec3 position{onCanvas.x, onCanvas.y, where.position.z};
     (where.onScreen ? marker : arrow).transform().setPosition(position);
+    if (!where.onScreen) {
+        // The arrow's picture points along its x axis: out from the middle of the screen to it.
+        const engine::Screen screen = engine().screen();
+        const float dx = where.position.x - 0.5f * static_cast<float>(screen.width);
+        const float dy = where.position.y - 0.5f * static_cast<float>(screen.height);
+        arrow.transform().setEulerAngles({0, 0, std::atan2(dy, dx) * engine::math::radToDeg});
+    }
     marker.setActive(where.onScreen);
     arrow.setActive(!where.onScreen);
 }
