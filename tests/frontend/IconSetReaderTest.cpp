@@ -44,7 +44,8 @@ TEST(ShippedIcons, EveryGlyphIsInTheIconFont) {
         GTEST_SKIP() << "the icon font (fonts-font-awesome) is not installed";
     }
     const engine::IconSet icons = IconSetReader::load(engine::ContentFolder::file(fileName));
-    for (const auto& [name, code] : shipped()["glyphs"].items()) {
+    const nlohmann::json doc = shipped();
+    for (const auto& [name, code] : doc["glyphs"].items()) {
         const engine::Icon* icon = icons.find(name);
         ASSERT_NE(icon, nullptr) << name;
         const std::optional<engine::Glyph> g = atlas.iconGlyph(icon->codepoint, 32);
