@@ -16,8 +16,8 @@ public:
         state_ ^= state_ << 5;
         return static_cast<float>(state_) / 2147483648.0f - 1.0f;
     }
-    // Uniform in [0, 1).
-    float unit() { return 0.5f * (next() + 1.0f) * 0.999999f; }
+    // Uniform in [0, 1].
+    float unit() { return 0.5f * (next() + 1.0f); }
 
 private:
     std::uint32_t state_;
