@@ -1,4 +1,6 @@
+#include "frontend/IconSetReader.h"
 #include "platform/app/CommandLine.h"
+#include "platform/app/ContentFolder.h"
 #include "platform/app/DesktopApp.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -48,7 +50,8 @@ int runHeadless(engine::Engine& engine, const engine::CommandLine& cl, vantrel::
     return 0;
 }
 
-int runDesktop(engine::Engine& engine, const engine::CommandLine& cl, vantrel::GameScenes::Content content) {
+int runDesktop(engine::Engine& engine, const engine::CommandLine& cl, vantrel::GameScenes::Content content,
+               engine::IconSet icons) {
     std::string why;
     if (!engine::DesktopApp::displayAvailable(&why)) {
         std::cerr << "vantrel: no display to open a window on (" << why << ").\n"
@@ -62,6 +65,7 @@ int runDesktop(engine::Engine& engine, const engine::CommandLine& cl, vantrel::G
     options.fullscreen = cl.fullscreen;
     // The app installs its input source before the first frame; the touch kit reads from it.
     engine::DesktopApp app(engine, options);
+    app.setIcons(std::move(icons));
     engine::touch::TouchInput::install(engine);
     app.setFocusListener(&vantrel::FocusPause::focusChanged);
     if (!loadFirstScene(engine, cl, std::move(content))) {
@@ -83,10 +87,12 @@ int runGame(const engine::CommandLine& cl) {
     // Checked before any window opens: a broken content file stops the program with its name,
     // the field and the value.
     vantrel::GameScenes::Content content = vantrel::GameScenes::loadContent();
+    engine::IconSet icons = vantrel::IconSetReader::load(engine::ContentFolder::file("icons.json"));
     engine::Engine engine(cl.seed.value_or(0x5eed));
     if (cl.width) engine.screen().width = *cl.width;
     if (cl.height) engine.screen().height = *cl.height;
-    return cl.headless ? runHeadless(engine, cl, std::move(content)) : runDesktop(engine, cl, std::move(content));
+    return cl.headless ? runHeadless(engine, cl, std::move(content))
+                       : runDesktop(engine, cl, std::move(content), std::move(icons));
 }
 
 } // namespace

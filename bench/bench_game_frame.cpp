@@ -1,6 +1,8 @@
 // Frame time and peak memory of the real first chapter: in a window (run it under a display, e.g.
 // xvfb-run for the software renderer) and headless. Prints medians over `--seconds` of play.
 //   build/bench/bench_game_frame [--headless] [--seconds 10] [--width 1280 --height 720]
+#include "frontend/IconSetReader.h"
+#include "platform/app/ContentFolder.h"
 #include "platform/app/DesktopApp.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
@@ -86,6 +88,7 @@ int main(int argc, char** argv) {
         window.height = o.height;
         window.sound = false;
         app = std::make_unique<engine::DesktopApp>(engine, window);
+        app->setIcons(vantrel::IconSetReader::load(engine::ContentFolder::file("icons.json")));
     } else {
         engine::InputSource::install(engine);
     }

@@ -1,12 +1,15 @@
 // Frame time of the desktop loop with a level-sized scene (200 meshes) and a full HUD (50 widgets)
 // in a 1280x720 window on the current display, and the CPU side of drawing on its own. Run it
 // under Xvfb to measure the software renderer: xvfb-run -s "-screen 0 1280x720x24" bench_render
+#include "frontend/IconSetReader.h"
+#include "platform/app/ContentFolder.h"
 #include "platform/app/DesktopApp.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Billboard.h"
 #include "platform/render/FontAtlas.h"
+#include "platform/render/IconSet.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderList.h"
@@ -123,17 +126,23 @@ void BM_CollectScene(benchmark::State& state) {
 }
 BENCHMARK(BM_CollectScene)->Unit(benchmark::kMicrosecond);
 
-// ...and turning the HUD into triangles.
+// ...and turning the HUD into triangles; with the game's icons (1) the named sprites are
+// pictures, without (0) lettered panels.
 void BM_PaintHud(benchmark::State& state) {
     engine::Engine engine;
     buildHud(engine);
     engine.step(1.0f / 60.0f);
     engine::FontAtlas font;
+    engine::IconSet icons;
+    if (state.range(0) != 0) {
+        icons = vantrel::IconSetReader::load(engine::ContentFolder::file("icons.json"));
+        icons.mapSprite("weapon", "rifle");
+    }
     std::vector<engine::UiVertex> out;
     const engine::RenderList list = engine::RenderList::collect(engine);
     for (auto _ : state) {
         out.clear();
-        engine::UiPainter painter(font, out);
+        engine::UiPainter painter(font, out, &icons);
         for (const engine::Canvas* c : list.overlays) {
             painter.paintOverlay(*c, {1280, 720});
         }
@@ -141,7 +150,7 @@ void BM_PaintHud(benchmark::State& state) {
     }
     state.counters["vertices"] = static_cast<double>(out.size());
 }
-BENCHMARK(BM_PaintHud)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintHud)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

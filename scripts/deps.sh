@@ -4,7 +4,7 @@
 VANTREL_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libepoxy-dev libbullet-dev libsqlite3-dev nlohmann-json3-dev libstb-dev
-  fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  fonts-dejavu-core fonts-font-awesome libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
 )
 
 vantrel_ensure_packages() {

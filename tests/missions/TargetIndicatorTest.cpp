@@ -163,6 +163,30 @@ TEST_F(TargetIndicators, ThroughTheCameraTheMarkerAndArrowFollowTheTarget) {
     EXPECT_GT(arrow->transform().up().x, 0.99f) << "pointing right";
 }
 
+TEST_F(TargetIndicators, TheArrowPointsOutFromTheMiddleOfTheScreenTowardsItsTarget) {
+    auto& tracker = addTracker<enemyNaviagtorScript>();
+    tracker.setIndicators(*marker, *arrow, *camera);
+    struct Case {
+        float x, y;
+        Vec3 pointing;
+    };
+    const Case cases[] = {
+        {2100, 540, {1, 0, 0}},
+        {-300, 540, {-1, 0, 0}},
+        {960, 1400, {0, 1, 0}},
+        {960, -200, {0, -1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        target->transform().setPosition(worldFor(c.x, c.y, 12));
+        step();
+        ASSERT_TRUE(arrow->activeSelf());
+        const Vec3 along = arrow->transform().up();  // the arrow picture points along its up
+        EXPECT_NEAR(along.x, c.pointing.x, 1e-4f);
+        EXPECT_NEAR(along.y, c.pointing.y, 1e-4f);
+    }
+}
+
 TEST_F(TargetIndicators, TheTargetVariantKeepsItsArrowTwoHundredPixelsIn) {
     auto& tracker = addTracker<LevelTriggerNavigationScript>();
     tracker.setIndicators(*marker, *arrow, *camera);

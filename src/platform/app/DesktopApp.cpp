@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <utility>
 
 namespace engine {
 
@@ -55,6 +56,8 @@ DesktopApp::~DesktopApp() {
 }
 
 InputState& DesktopApp::input() { return *state_; }
+
+void DesktopApp::setIcons(IconSet icons) { renderer_->setIcons(std::move(icons)); }
 
 void DesktopApp::setFocusListener(std::function<void(bool)> listener) { window_->setFocusListener(std::move(listener)); }
 

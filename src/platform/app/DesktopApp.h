@@ -13,6 +13,7 @@ namespace engine {
 class AudioDevice;
 class Engine;
 class GlRenderer;
+class IconSet;
 class InputState;
 class Picture;
 class SdlInput;
@@ -53,6 +54,8 @@ public:
     // Writes the frame kept by the last runFrame(true) as a PNG; throws std::runtime_error.
     void saveLastFrame(const std::filesystem::path& file) const;
 
+    // The UI's pictures of named sprites (see UiPainter).
+    void setIcons(IconSet icons);
     // The game pauses itself on focus loss: called with false when the player switches away.
     void setFocusListener(std::function<void(bool)> listener);
     Window& window() { return *window_; }

@@ -1,125 +1,115 @@
 #include "platform/audio/ClipSynth.h"
 
-#include <algorithm>
+#include "platform/audio/Biquad.h"
+#include "platform/audio/SynthClip.h"
+#include "platform/audio/SynthNoise.h"
+
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 
 namespace engine {
 
 namespace {
 constexpr float twoPi = 2.0f * std::numbers::pi_v<float>;
+constexpr int rate = SynthClip::sampleRate;
 
-// Our own tiny generator: the game's seeded one must not be drawn from by sound effects.
-class Noise {
-public:
-    explicit Noise(std::uint32_t seed) : state_(seed) {}
-    float next() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return static_cast<float>(state_) / 2147483648.0f - 1.0f;
-    }
+// Peak levels: interface sounds sit well under the gunfire.
+constexpr float clickPeak = 0.3f;
+constexpr float dingPeak = 0.4f;
+constexpr float jinglePeak = 0.45f;
+constexpr float deathPeak = 0.4f;
+constexpr float rainPeak = 0.35f;
+constexpr float tickPeak = 0.22f;
 
-private:
-    std::uint32_t state_;
-};
+float sine(float frequency, float t) { return std::sin(twoPi * frequency * t); }
 
-// Rises over `attack` seconds, falls exponentially at `decay` per second, and is pulled to zero
-// over the last few milliseconds so nothing is cut off mid-wave.
-float envelope(float t, float length, float attack, float decay) {
-    const float rise = attack > 0 ? std::min(t / attack, 1.0f) : 1.0f;
-    const float tail = std::clamp((length - t) / 0.005f, 0.0f, 1.0f);
-    return rise * std::exp(-decay * t) * tail;
-}
-
-template <class F>
-void fill(AudioClip& clip, F f) {
-    for (std::size_t i = 0; i < clip.samples.size(); ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(clip.sampleRate);
-        clip.samples[i] = std::clamp(f(t), -1.0f, 1.0f);
-    }
+// A bell-like note: the fundamental, a softer octave and a quickly fading inharmonic partial,
+// which is what makes it read as struck rather than beeped.
+float bell(float frequency, float t, float tau) {
+    return SynthClip::decay(t, 0.002f, tau) * sine(frequency, t) +
+           0.35f * SynthClip::decay(t, 0.002f, tau * 0.5f) * sine(2.0f * frequency, t) +
+           0.12f * SynthClip::decay(t, 0.001f, tau * 0.2f) * sine(2.76f * frequency, t);
 }
 } // namespace
 
-std::shared_ptr<AudioClip> ClipSynth::blank(std::string name, float seconds) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = std::move(name);
-    clip->seconds = std::max(seconds, 0.0f);
-    clip->sampleRate = sampleRate;
-    clip->samples.assign(static_cast<std::size_t>(std::lround(clip->seconds * sampleRate)), 0.0f);
-    return clip;
-}
-
-ClipRef ClipSynth::shot(float seconds) {
-    auto clip = blank("shot", seconds);
-    Noise noise(0x5107);
-    float low = 0;
-    fill(*clip, [&](float t) {
-        low += 0.25f * (noise.next() - low);  // a crack of noise, rounded off a little
-        const float thump = std::sin(twoPi * (90.0f - 40.0f * t) * t);
-        return 0.8f * envelope(t, seconds, 0.001f, 14.0f) * low + 0.6f * envelope(t, seconds, 0.002f, 9.0f) * thump;
-    });
-    return clip;
-}
-
 ClipRef ClipSynth::click(float seconds) {
-    auto clip = blank("click", seconds);
-    fill(*clip, [&](float t) { return 0.5f * envelope(t, seconds, 0.0005f, 120.0f) * std::sin(twoPi * 2000.0f * t); });
+    auto clip = SynthClip::blank("click", seconds);
+    SynthNoise noise(0xc11c);
+    Biquad soft = Biquad::lowPass(4000, 0.7f, rate);
+    SynthClip::fill(*clip, [&](float t) {
+        const float tone = SynthClip::decay(t, 0.0005f, 0.006f) * sine(1600, t) +
+                           0.3f * SynthClip::decay(t, 0.0003f, 0.003f) * sine(3200, t);
+        return tone + 0.3f * SynthClip::decay(t, 0.0002f, 0.0015f) * soft.process(noise.next());
+    });
+    SynthClip::finish(*clip, clickPeak);
     return clip;
 }
 
 ClipRef ClipSynth::ding(float seconds) {
-    auto clip = blank("ding", seconds);
-    fill(*clip, [&](float t) {
-        const float e = envelope(t, seconds, 0.002f, 6.0f);
-        return e * (0.45f * std::sin(twoPi * 1320.0f * t) + 0.2f * std::sin(twoPi * 2640.0f * t));
-    });
+    auto clip = SynthClip::blank("ding", seconds);
+    SynthClip::fill(*clip, [&](float t) { return bell(1318.5f, t, 0.22f); });
+    SynthClip::finish(*clip, dingPeak);
     return clip;
 }
 
 ClipRef ClipSynth::death(float seconds) {
-    auto clip = blank("death", seconds);
+    auto clip = SynthClip::blank("death", seconds);
+    Biquad muffle = Biquad::lowPass(900, 0.8f, rate);
     float phase = 0;
-    fill(*clip, [&](float t) {
-        const float frequency = 300.0f * std::pow(80.0f / 300.0f, std::min(t / std::max(seconds, 0.001f), 1.0f));
-        phase += frequency / static_cast<float>(sampleRate);
+    const float length = std::max(seconds, 0.001f);
+    SynthClip::fill(*clip, [&](float t) {
+        const float frequency = 392.0f * std::pow(98.0f / 392.0f, std::min(t / length, 1.0f));
+        phase += frequency / static_cast<float>(rate);
         const float saw = 2.0f * (phase - std::floor(phase)) - 1.0f;
-        return 0.5f * envelope(t, seconds, 0.01f, 2.5f) * saw;
+        return SynthClip::decay(t, 0.01f, 0.4f * length) * (muffle.process(saw) + 0.3f * sine(frequency, t));
     });
+    SynthClip::finish(*clip, deathPeak);
     return clip;
 }
 
 ClipRef ClipSynth::jingle(float seconds) {
-    auto clip = blank("jingle", seconds);
+    auto clip = SynthClip::blank("jingle", seconds);
     constexpr float notes[] = {523.25f, 659.25f, 783.99f, 1046.5f};
-    const float step = seconds / 4.0f;
-    fill(*clip, [&](float t) {
-        const int n = std::min(static_cast<int>(t / step), 3);
-        const float local = t - static_cast<float>(n) * step;
-        const float length = n == 3 ? seconds - 3.0f * step : step;
-        return 0.4f * envelope(local, length, 0.005f, 5.0f) * std::sin(twoPi * notes[n] * t);
-    });
+    // Each note rings on under the next; the last gets the longest ring.
+    const float step = seconds / 5.0f;
+    for (int n = 0; n < 4; ++n) {
+        const float tau = n == 3 ? 0.45f * seconds : 0.2f * seconds;
+        SynthClip::addAt(*clip, static_cast<float>(n) * step, seconds, [&](float t) { return bell(notes[n], t, tau); });
+    }
+    SynthClip::finish(*clip, jinglePeak);
     return clip;
 }
 
 ClipRef ClipSynth::rain(float seconds) {
-    auto clip = blank("rain", seconds);
-    Noise noise(0x7a1);
-    float low = 0;
-    fill(*clip, [&](float) {
-        low += 0.08f * (noise.next() - low);  // a soft hiss; made to loop, so no fade
-        return 0.6f * low;
+    constexpr float overlap = 0.25f;
+    auto clip = SynthClip::blank("rain", seconds + overlap);
+    SynthNoise noise(0x7a1);
+    Biquad hissLow = Biquad::highPass(500, 0.7f, rate);
+    Biquad hissHigh = Biquad::lowPass(4500, 0.7f, rate);
+    Biquad patter = Biquad::lowPass(700, 0.7f, rate);
+    SynthClip::fill(*clip, [&](float) {
+        const float n = noise.next();
+        return hissHigh.process(hissLow.process(n)) + 0.8f * patter.process(noise.next());
     });
+    // Drops on leaves and puddles: short, quiet pings at random pitches, about 30 a second.
+    SynthNoise drops(0xd209);
+    for (float at = 0; at < seconds + overlap; at += 0.066f * (0.2f + 1.6f * drops.unit())) {
+        const float pitch = 1500.0f + 2500.0f * drops.unit();
+        const float level = 0.05f + 0.12f * drops.unit();
+        SynthClip::addAt(*clip, at, 0.03f, [&](float t) { return level * SynthClip::decay(t, 0.0005f, 0.004f) * sine(pitch, t); });
+    }
+    SynthClip::finishLoop(*clip, seconds, rainPeak);
     return clip;
 }
 
 ClipRef ClipSynth::typingTick(float seconds) {
-    auto clip = blank("typing tick", seconds);
-    Noise noise(0x71c);
-    fill(*clip, [&](float t) {
-        return envelope(t, seconds, 0.0002f, 250.0f) * (0.3f * std::sin(twoPi * 4000.0f * t) + 0.2f * noise.next());
+    auto clip = SynthClip::blank("typing tick", seconds);
+    SynthNoise noise(0x71c);
+    Biquad band = Biquad::bandPass(3000, 1.5f, rate);
+    SynthClip::fill(*clip, [&](float t) {
+        return SynthClip::decay(t, 0.0003f, 0.003f) * (0.6f * sine(2500, t) + band.process(noise.next()));
     });
+    SynthClip::finish(*clip, tickPeak);
     return clip;
 }
 

@@ -29,12 +29,37 @@ void collect(const GameObject& object, std::vector<const AudioSource*>& out) {
 
 std::vector<const AudioSource*> Mixer::liveSources(Engine& engine) {
     std::vector<const AudioSource*> out;
+    collectSources(engine, out);
+    return out;
+}
+
+void Mixer::collectSources(Engine& engine, std::vector<const AudioSource*>& out) {
+    out.clear();
     for (Scene* scene : {&engine.scenes().active(), &engine.scenes().persistent()}) {
         for (const auto& root : scene->roots()) {
             collect(*root, out);
         }
     }
-    return out;
+}
+
+void Mixer::mixLive(Engine& engine, float listenerVolume, std::span<float> out, std::size_t frameSamples) {
+    collectSources(engine, sources_);
+    mix(sources_, listenerVolume, out, frameSamples);
+}
+
+float Mixer::limit(float sum) {
+    if (!std::isfinite(sum)) {
+        return 0;
+    }
+    const float size = std::fabs(sum);
+    if (size <= limiterKnee) {
+        return sum;
+    }
+    constexpr float room = 1.0f - limiterKnee;
+    // Just under 1: in floats the curve would round up to it for huge sums.
+    const float largest = std::nextafter(1.0f, 0.0f);
+    const float over = (size - limiterKnee) / room;
+    return std::copysign(std::min(limiterKnee + room * over / (1.0f + over), largest), sum);
 }
 
 std::size_t Mixer::samplesFor(float seconds) {
@@ -66,30 +91,33 @@ float Mixer::sampleAt(const AudioClip& clip, double seconds, bool loop) {
     return clip.samples[i] + (clip.samples[next] - clip.samples[i]) * t;
 }
 
-void Mixer::add(const AudioClip& clip, float playhead, bool loop, float gain, std::span<float> out) const {
+void Mixer::add(const AudioClip& clip, float playhead, bool loop, float gain, std::span<float> out,
+                std::size_t frameSamples) const {
     if (clip.samples.empty() || gain == 0) {
         return;
     }
     const double end = playhead;
     const double rate = sampleRate_;
-    const auto n = static_cast<double>(out.size());
+    const auto n = static_cast<double>(frameSamples);
     for (std::size_t i = 0; i < out.size(); ++i) {
         out[i] += gain * sampleAt(clip, end - (n - static_cast<double>(i)) / rate, loop);
     }
 }
 
-void Mixer::mix(const std::vector<const AudioSource*>& sources, float listenerVolume, std::span<float> out) const {
+void Mixer::mix(const std::vector<const AudioSource*>& sources, float listenerVolume, std::span<float> out,
+                std::size_t frameSamples) const {
     std::fill(out.begin(), out.end(), 0.0f);
+    frameSamples = std::max(frameSamples, out.size());
     for (const AudioSource* s : sources) {
         if (s->isPlaying() && s->clip) {
-            add(*s->clip, s->playhead(), s->loop, s->volume * listenerVolume, out);
+            add(*s->clip, s->playhead(), s->loop, s->volume * listenerVolume, out, frameSamples);
         }
         for (const AudioSource::OneShot& shot : s->oneShots()) {
-            add(*shot.clip, shot.playhead, false, s->volume * shot.volumeScale * listenerVolume, out);
+            add(*shot.clip, shot.playhead, false, s->volume * shot.volumeScale * listenerVolume, out, frameSamples);
         }
     }
     for (float& v : out) {
-        v = std::clamp(v, -1.0f, 1.0f);
+        v = limit(v);
     }
 }
 

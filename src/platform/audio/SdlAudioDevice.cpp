@@ -35,7 +35,10 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open() {
     return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(device, got.freq));
 }
 
-SdlAudioDevice::SdlAudioDevice(std::uint32_t device, int sampleRate) : device_(device), mixer_(sampleRate) {}
+SdlAudioDevice::SdlAudioDevice(std::uint32_t device, int sampleRate) : device_(device), mixer_(sampleRate) {
+    // Room for the longest frame and the lead, so a frame never allocates.
+    buffer_.reserve(static_cast<std::size_t>((0.2 + leadSeconds) * sampleRate));
+}
 
 SdlAudioDevice::~SdlAudioDevice() {
     SDL_CloseAudioDevice(device_);
@@ -44,7 +47,7 @@ SdlAudioDevice::~SdlAudioDevice() {
 
 void SdlAudioDevice::play(Engine& engine, float frameSeconds) {
     buffer_.resize(mixer_.samplesFor(frameSeconds));
-    mixer_.mix(Mixer::liveSources(engine), AudioListener::volume(), buffer_);
+    mixer_.mixLive(engine, AudioListener::volume(), buffer_);
     const double rate = mixer_.sampleRate();
     const double queued = static_cast<double>(SDL_GetQueuedAudioSize(device_) / sizeof(float)) / rate;
     if (queued > mostQueuedSeconds) {

@@ -1,6 +1,8 @@
 #include "platform/render/FontAtlas.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/IconRaster.h"
+#include "platform/render/IconShape.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 
 namespace engine {
 
@@ -20,29 +23,50 @@ constexpr int padding = 1;
 constexpr int whiteBlock = 4;
 } // namespace
 
-struct FontAtlas::Impl {
+struct FontAtlas::Face {
     std::vector<unsigned char> file;
     stbtt_fontinfo info{};
     int ascent = 0;
     int descent = 0;
     int lineGap = 0;
     float scale(float pixelSize) const { return stbtt_ScaleForMappingEmToPixels(&info, pixelSize); }
+
+    // Empty when all is well, else what is wrong with the file.
+    std::string load(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            return "cannot open the font " + path.string();
+        }
+        file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        const int offset = file.empty() ? -1 : stbtt_GetFontOffsetForIndex(file.data(), 0);
+        if (offset < 0 || stbtt_InitFont(&info, file.data(), offset) == 0) {
+            return "not a TrueType font: " + path.string();
+        }
+        stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
+        return {};
+    }
+};
+
+struct FontAtlas::Impl {
+    Face text;
+    std::optional<Face> icons;
 };
 
 std::filesystem::path FontAtlas::defaultFont() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
 
-FontAtlas::FontAtlas(const std::filesystem::path& fontFile)
+std::filesystem::path FontAtlas::defaultIconFont() { return "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf"; }
+
+FontAtlas::FontAtlas(const std::filesystem::path& fontFile, const std::filesystem::path& iconFontFile)
     : impl_(std::make_unique<Impl>()), pixels_(static_cast<std::size_t>(atlasSize) * atlasSize, 0) {
-    std::ifstream in(fontFile, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot open the font " + fontFile.string());
+    if (const std::string problem = impl_->text.load(fontFile); !problem.empty()) {
+        throw std::runtime_error(problem);
     }
-    impl_->file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    const int offset = stbtt_GetFontOffsetForIndex(impl_->file.data(), 0);
-    if (impl_->file.empty() || offset < 0 || stbtt_InitFont(&impl_->info, impl_->file.data(), offset) == 0) {
-        throw std::runtime_error("not a TrueType font: " + fontFile.string());
+    Face icons;
+    if (const std::string problem = icons.load(iconFontFile); !problem.empty()) {
+        Log::warning(problem + ": icons are drawn as letters (install fonts-font-awesome)");
+    } else {
+        impl_->icons = std::move(icons);
     }
-    stbtt_GetFontVMetrics(&impl_->info, &impl_->ascent, &impl_->descent, &impl_->lineGap);
     clear();
 }
 
@@ -77,11 +101,14 @@ float FontAtlas::bucketFor(float pixelSize) {
     return buckets.back();
 }
 
-float FontAtlas::ascent(float pixelSize) const { return static_cast<float>(impl_->ascent) * impl_->scale(pixelSize); }
-float FontAtlas::descent(float pixelSize) const { return static_cast<float>(impl_->descent) * impl_->scale(pixelSize); }
+float FontAtlas::ascent(float pixelSize) const { return static_cast<float>(impl_->text.ascent) * impl_->text.scale(pixelSize); }
+float FontAtlas::descent(float pixelSize) const { return static_cast<float>(impl_->text.descent) * impl_->text.scale(pixelSize); }
 float FontAtlas::lineHeight(float pixelSize) const {
-    return static_cast<float>(impl_->ascent - impl_->descent + impl_->lineGap) * impl_->scale(pixelSize);
+    const Face& f = impl_->text;
+    return static_cast<float>(f.ascent - f.descent + f.lineGap) * f.scale(pixelSize);
 }
+
+bool FontAtlas::hasIconFont() const { return impl_->icons.has_value(); }
 
 bool FontAtlas::reserve(int w, int h, int& x, int& y) {
     if (shelfX_ + w + padding > atlasSize) {
@@ -99,57 +126,79 @@ bool FontAtlas::reserve(int w, int h, int& x, int& y) {
     return true;
 }
 
-FontAtlas::Slot FontAtlas::rasterise(char32_t codepoint, float bucket) {
-    int index = stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(codepoint));
-    if (index == 0) {
-        index = stbtt_FindGlyphIndex(&impl_->info, '?');
-    }
-    const float scale = impl_->scale(bucket);
-    int advance = 0;
-    int bearing = 0;
-    stbtt_GetGlyphHMetrics(&impl_->info, index, &advance, &bearing);
-    Slot slot{{}, bucket};
-    slot.glyph.advance = static_cast<float>(advance) * scale;
-    int ix0 = 0, iy0 = 0, ix1 = 0, iy1 = 0;
-    stbtt_GetGlyphBitmapBox(&impl_->info, index, scale, scale, &ix0, &iy0, &ix1, &iy1);
-    const int w = ix1 - ix0;
-    const int h = iy1 - iy0;
+template <class Draw>
+bool FontAtlas::place(int w, int h, Glyph& glyph, Draw draw) {
     int x = 0;
     int y = 0;
-    if (w <= 0 || h <= 0) {
-        return slot;  // a space
-    }
     if (!reserve(w, h, x, y)) {
         if (!full_) {
             Log::warning("the glyph atlas is full; it starts again next frame");
         }
         full_ = true;
-        return slot;
+        return false;
     }
-    stbtt_MakeGlyphBitmap(&impl_->info, &pixels_[static_cast<std::size_t>(y * atlasSize + x)], w, h, atlasSize, scale,
-                          scale, index);
+    draw(&pixels_[static_cast<std::size_t>(y * atlasSize + x)], atlasSize);
     dirty_ = true;
     const float size = atlasSize;
-    // stb's boxes run y down from the baseline; ours run y up.
-    slot.glyph.x0 = static_cast<float>(ix0);
-    slot.glyph.x1 = static_cast<float>(ix1);
-    slot.glyph.y0 = static_cast<float>(-iy1);
-    slot.glyph.y1 = static_cast<float>(-iy0);
-    slot.glyph.u0 = static_cast<float>(x) / size;
-    slot.glyph.u1 = static_cast<float>(x + w) / size;
+    glyph.u0 = static_cast<float>(x) / size;
+    glyph.u1 = static_cast<float>(x + w) / size;
     // Row 0 of the atlas is the top of the glyph: v0 is the glyph's top edge.
-    slot.glyph.v0 = static_cast<float>(y) / size;
-    slot.glyph.v1 = static_cast<float>(y + h) / size;
+    glyph.v0 = static_cast<float>(y) / size;
+    glyph.v1 = static_cast<float>(y + h) / size;
+    return true;
+}
+
+FontAtlas::Slot FontAtlas::rasteriseGlyph(const Face& face, int index, float bucket) {
+    const float scale = face.scale(bucket);
+    int advance = 0;
+    int bearing = 0;
+    stbtt_GetGlyphHMetrics(&face.info, index, &advance, &bearing);
+    Slot slot{{}, bucket};
+    slot.glyph.advance = static_cast<float>(advance) * scale;
+    int ix0 = 0, iy0 = 0, ix1 = 0, iy1 = 0;
+    stbtt_GetGlyphBitmapBox(&face.info, index, scale, scale, &ix0, &iy0, &ix1, &iy1);
+    const int w = ix1 - ix0;
+    const int h = iy1 - iy0;
+    if (w <= 0 || h <= 0) {
+        return slot;  // a space
+    }
+    const bool placed = place(w, h, slot.glyph, [&](std::uint8_t* at, int stride) {
+        stbtt_MakeGlyphBitmap(&face.info, at, w, h, stride, scale, scale, index);
+    });
+    if (placed) {
+        // stb's boxes run y down from the baseline; ours run y up.
+        slot.glyph.x0 = static_cast<float>(ix0);
+        slot.glyph.x1 = static_cast<float>(ix1);
+        slot.glyph.y0 = static_cast<float>(-iy1);
+        slot.glyph.y1 = static_cast<float>(-iy0);
+    }
     return slot;
 }
 
-Glyph FontAtlas::glyph(char32_t codepoint, float pixelSize) {
+FontAtlas::Slot FontAtlas::rasteriseShape(const IconShape& shape, float bucket) {
+    const IconRaster::Size size = IconRaster::size(shape, bucket);
+    Slot slot{{}, bucket};
+    const bool placed = place(size.width, size.height, slot.glyph,
+                              [&](std::uint8_t* at, int stride) { IconRaster::draw(shape, bucket, at, stride); });
+    if (placed) {
+        const auto m = static_cast<float>(IconRaster::margin);
+        slot.glyph.x0 = -m;
+        slot.glyph.y0 = -m;
+        slot.glyph.x1 = static_cast<float>(size.width) - m;
+        slot.glyph.y1 = static_cast<float>(size.height) - m;
+        slot.glyph.advance = slot.glyph.x1 - m;
+    }
+    return slot;
+}
+
+template <class Rasterise>
+Glyph FontAtlas::cached(Source source, std::uint64_t id, float pixelSize, Rasterise rasterise) {
     const float bucket = bucketFor(pixelSize);
     const auto bucketIndex = static_cast<std::uint64_t>(std::find(buckets.begin(), buckets.end(), bucket) - buckets.begin());
-    const std::uint64_t key = (static_cast<std::uint64_t>(codepoint) << 2) | bucketIndex;
+    const std::uint64_t key = (static_cast<std::uint64_t>(source) << 60) | (id << 2) | bucketIndex;
     auto it = cache_.find(key);
     if (it == cache_.end()) {
-        const Slot slot = rasterise(codepoint, bucket);
+        const Slot slot = rasterise(bucket);
         if (full_) {
             return slot.glyph;  // not kept: the atlas starts again next frame
         }
@@ -163,6 +212,31 @@ Glyph FontAtlas::glyph(char32_t codepoint, float pixelSize) {
     g.y0 *= k;
     g.y1 *= k;
     return g;
+}
+
+Glyph FontAtlas::glyph(char32_t codepoint, float pixelSize) {
+    return cached(Source::Text, codepoint, pixelSize, [&](float bucket) {
+        int index = stbtt_FindGlyphIndex(&impl_->text.info, static_cast<int>(codepoint));
+        if (index == 0) {
+            index = stbtt_FindGlyphIndex(&impl_->text.info, '?');
+        }
+        return rasteriseGlyph(impl_->text, index, bucket);
+    });
+}
+
+std::optional<Glyph> FontAtlas::iconGlyph(char32_t codepoint, float pixelSize) {
+    if (!impl_->icons) {
+        return std::nullopt;
+    }
+    const int index = stbtt_FindGlyphIndex(&impl_->icons->info, static_cast<int>(codepoint));
+    if (index == 0) {
+        return std::nullopt;
+    }
+    return cached(Source::Icon, codepoint, pixelSize, [&](float bucket) { return rasteriseGlyph(*impl_->icons, index, bucket); });
+}
+
+Glyph FontAtlas::shapeGlyph(const IconShape& shape, float pixelHeight) {
+    return cached(Source::Shape, shape.id, pixelHeight, [&](float bucket) { return rasteriseShape(shape, bucket); });
 }
 
 } // namespace engine

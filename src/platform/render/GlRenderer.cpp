@@ -53,7 +53,7 @@ void GlRenderer::drawQuads(const RenderList& list) {
 
 void GlRenderer::drawWorldCanvases(const RenderList& list) {
     scratch_.clear();
-    UiPainter painter(font_, scratch_);
+    UiPainter painter(font_, scratch_, &icons_);
     for (const Canvas* canvas : list.worldCanvases) {
         painter.paintWorld(*canvas);
     }
@@ -62,7 +62,7 @@ void GlRenderer::drawWorldCanvases(const RenderList& list) {
 
 void GlRenderer::drawOverlays(const RenderList& list, Engine& engine) {
     scratch_.clear();
-    UiPainter painter(font_, scratch_);
+    UiPainter painter(font_, scratch_, &icons_);
     for (const Canvas* canvas : list.overlays) {
         painter.paintOverlay(*canvas, engine.screen());
     }

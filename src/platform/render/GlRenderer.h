@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/render/FontAtlas.h"
+#include "platform/render/IconSet.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/UiVertex.h"
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -28,6 +30,8 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     void render(Engine& engine) override;
+    // The pictures of named sprites; without them every named sprite is a lettered panel.
+    void setIcons(IconSet icons) { icons_ = std::move(icons); }
     // What the last frame drew; read it before the window presents the frame.
     Picture readFrame() const;
 
@@ -37,6 +41,7 @@ private:
     void drawOverlays(const RenderList& list, Engine& engine);
 
     FontAtlas font_;
+    IconSet icons_;
     std::unique_ptr<GlMeshPass> meshes_;
     std::unique_ptr<GlUiPass> ui_;
     std::unique_ptr<CameraFilterPass> filters_;

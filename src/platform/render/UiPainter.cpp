@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/CanvasSpace.h"
 #include "platform/render/FontAtlas.h"
+#include "platform/render/IconSet.h"
 #include "platform/render/TextLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -20,6 +21,12 @@ namespace engine {
 
 namespace {
 constexpr float pi = std::numbers::pi_v<float>;
+// How much of an Image's box its icon fills: glyphs' outlines reach their edges, so they get a
+// little more room around them than silhouettes, which carry their own margin.
+constexpr float glyphShare = 0.8f;
+constexpr float shapeShare = 0.92f;
+// The size the icon font is asked at to learn a glyph's proportions.
+constexpr float probeSize = 64;
 
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 Color faded(Color c, bool interactable) { return interactable ? c : Color{c.r, c.g, c.b, c.a * 0.5f}; }
@@ -98,22 +105,64 @@ void UiPainter::paintWidgets(const GameObject& object, const Frame& frame) {
 
 void UiPainter::paintImage(const Image& image, const Frame& frame, Color tint) {
     const Color c = times(image.color, tint);
-    const Vec2 half = frame.halfSize(image.size);
     const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
     if (c.a <= 0 || fill <= 0) {
         return;
     }
-    switch (image.fillMethod) {
-    case FillMethod::Horizontal: rect(frame, {-half.x, -half.y}, {-half.x + 2 * half.x * fill, half.y}, c); break;
-    case FillMethod::Vertical: rect(frame, {-half.x, -half.y}, {half.x, -half.y + 2 * half.y * fill}, c); break;
-    case FillMethod::Radial: radial(frame, half, fill, c); break;
+    if (!image.sprite.empty() && paintIcon(image, frame, c, fill)) {
+        return;
     }
+    const Vec2 half = frame.halfSize(image.size);
+    filled(frame, half, image.fillMethod, fill, c, nullptr);
     if (!image.sprite.empty()) {
         paintLetter(image.sprite.front(), half, frame, c);
     }
 }
 
-// Named pictures are stand-ins: the panel with the name's first letter on it.
+bool UiPainter::paintIcon(const Image& image, const Frame& frame, Color c, float fill) {
+    const Icon* icon = icons_ != nullptr ? icons_->forSprite(image.sprite) : nullptr;
+    if (icon == nullptr) {
+        return false;
+    }
+    // Pictures keep their shape however the canvas is stretched, as letters do.
+    const float unit = std::min(frame.unitX, frame.unitY);
+    const Frame flat{frame.origin, frame.xDir, frame.yDir, unit, unit};
+    const std::optional<Glyph> g = fitted(*icon, flat.halfSize(image.size) * 2);
+    if (!g) {
+        return false;
+    }
+    if (!g->visible()) {
+        return true;  // the atlas is full this frame; it is drawn again from the next
+    }
+    const Vec2 centre{(g->x0 + g->x1) / 2, (g->y0 + g->y1) / 2};
+    const Texture texture{{g->x0 - centre.x, g->y0 - centre.y}, {g->x1 - centre.x, g->y1 - centre.y}, g->u0, g->v0, g->u1, g->v1};
+    filled(flat, texture.max, image.fillMethod, fill, c, &texture);
+    return true;
+}
+
+std::optional<Glyph> UiPainter::fitted(const Icon& icon, Vec2 box) {
+    if (icon.kind == Icon::Kind::Shape) {
+        const Vec2 size = icon.shape.size;
+        const float k = std::min(box.x * shapeShare / std::max(size.x, 1e-6f), box.y * shapeShare / std::max(size.y, 1e-6f));
+        return font_.shapeGlyph(icon.shape, size.y * k);
+    }
+    const std::optional<Glyph> probe = font_.iconGlyph(icon.codepoint, probeSize);
+    if (!probe || !probe->visible()) {
+        return probe;
+    }
+    const float k = std::min(box.x * glyphShare / (probe->x1 - probe->x0), box.y * glyphShare / (probe->y1 - probe->y0));
+    return font_.iconGlyph(icon.codepoint, probeSize * k);
+}
+
+void UiPainter::filled(const Frame& f, Vec2 half, FillMethod method, float fill, Color c, const Texture* texture) {
+    switch (method) {
+    case FillMethod::Horizontal: rect(f, {-half.x, -half.y}, {-half.x + 2 * half.x * fill, half.y}, c, texture); break;
+    case FillMethod::Vertical: rect(f, {-half.x, -half.y}, {half.x, -half.y + 2 * half.y * fill}, c, texture); break;
+    case FillMethod::Radial: radial(f, half, fill, c, texture); break;
+    }
+}
+
+// Named pictures without an icon are stand-ins: the panel with the name's first letter on it.
 void UiPainter::paintLetter(char letter, Vec2 half, const Frame& frame, Color background) {
     const float luminance = 0.3f * background.r + 0.59f * background.g + 0.11f * background.b;
     const Color ink = luminance > 0.5f ? Color{0, 0, 0, background.a} : Color{1, 1, 1, background.a};
@@ -184,13 +233,13 @@ void UiPainter::paintText(const Text& text, const Frame& frame) {
     }
 }
 
-void UiPainter::rect(const Frame& f, Vec2 min, Vec2 max, Color c) {
-    solid(f, min, c);
-    solid(f, {max.x, min.y}, c);
-    solid(f, max, c);
-    solid(f, min, c);
-    solid(f, max, c);
-    solid(f, {min.x, max.y}, c);
+void UiPainter::rect(const Frame& f, Vec2 min, Vec2 max, Color c, const Texture* texture) {
+    corner(f, min, c, texture);
+    corner(f, {max.x, min.y}, c, texture);
+    corner(f, max, c, texture);
+    corner(f, min, c, texture);
+    corner(f, max, c, texture);
+    corner(f, {min.x, max.y}, c, texture);
 }
 
 void UiPainter::line(const Frame& f, Vec2 from, Vec2 to, float thickness, Color c) {
@@ -210,20 +259,20 @@ void UiPainter::line(const Frame& f, Vec2 from, Vec2 to, float thickness, Color 
 
 // Clockwise from twelve o'clock; the box's corners are among the fan's points so its edges stay
 // straight.
-void UiPainter::radial(const Frame& f, Vec2 half, float fill, Color c) {
+void UiPainter::radial(const Frame& f, Vec2 half, float fill, Color c, const Texture* texture) {
     const float end = 2 * pi * fill;
-    const float corner = std::atan2(half.x, half.y);
+    const float toCorner = std::atan2(half.x, half.y);
     std::vector<float> angles{0};
-    for (float a : {corner, pi - corner, pi + corner, 2 * pi - corner}) {
+    for (float a : {toCorner, pi - toCorner, pi + toCorner, 2 * pi - toCorner}) {
         if (a < end) {
             angles.push_back(a);
         }
     }
     angles.push_back(end);
     for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
-        solid(f, {0, 0}, c);
-        solid(f, boxEdge(angles[i], half), c);
-        solid(f, boxEdge(angles[i + 1], half), c);
+        corner(f, {0, 0}, c, texture);
+        corner(f, boxEdge(angles[i], half), c, texture);
+        corner(f, boxEdge(angles[i + 1], half), c, texture);
     }
 }
 
@@ -246,5 +295,21 @@ void UiPainter::vertex(const Frame& f, Vec2 p, float u, float v, Color c) {
 }
 
 void UiPainter::solid(const Frame& f, Vec2 p, Color c) { vertex(f, p, font_.whiteU(), font_.whiteV(), c); }
+
+void UiPainter::corner(const Frame& f, Vec2 p, Color c, const Texture* texture) {
+    if (texture == nullptr) {
+        solid(f, p, c);
+        return;
+    }
+    const Vec2 uv = texture->at(p);
+    vertex(f, p, uv.x, uv.y, c);
+}
+
+Vec2 UiPainter::Texture::at(Vec2 p) const {
+    const float x = max.x > min.x ? (p.x - min.x) / (max.x - min.x) : 0;
+    const float y = max.y > min.y ? (p.y - min.y) / (max.y - min.y) : 0;
+    // v runs down the atlas: the quad's top edge is v0.
+    return {u0 + (u1 - u0) * x, v1 + (v0 - v1) * y};
+}
 
 } // namespace engine

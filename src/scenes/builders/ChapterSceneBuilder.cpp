@@ -4,6 +4,7 @@
 #include "missions/ForestLevelManagerScript.h"
 #include "missions/Vantrel_DesertLevelManagerScript.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/ClipLibrary.h"
 #include "platform/audio/ClipSynth.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -79,7 +80,8 @@ void ChapterSceneBuilder::buildSoundManager(engine::Scene& scene) {
     sound.levelComplete = sound.missioncomplete;
     sound.deathsound = engine::ClipSynth::death();
     sound.levelFail = sound.deathsound;
-    sound.DeathSounds = {sound.deathsound};
+    sound.DeathSounds = {engine::ClipLibrary::find("enemy death 0"), engine::ClipLibrary::find("enemy death 1"),
+                         engine::ClipLibrary::find("enemy death 2")};
     sound.cashCollectSound = sound.dingSound;
 }
 

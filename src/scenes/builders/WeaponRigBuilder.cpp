@@ -6,7 +6,7 @@
 #include "combat/PlayerGunCheckPlayerScript.h"
 #include "combat/gernade.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/ClipSynth.h"
+#include "platform/audio/ClipLibrary.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/kits/bullettime/Bullet.h"
@@ -165,10 +165,8 @@ GameObject& WeaponRigBuilder::firearm(GameObject& holder, const std::string& nam
     weapon.projectile = templates.bullet;
     weapon.audio = parts.playerCamera->gameObject().getComponent<engine::AudioSource>();
     // Synthesised once; every weapon of every load shares them.
-    static const engine::ClipRef shot = engine::ClipSynth::shot();
-    static const engine::ClipRef reload = engine::ClipSynth::click();
-    weapon.fireSound = shot;
-    weapon.reloadSound = reload;
+    weapon.fireSound = engine::ClipLibrary::find(f.rifle ? "rifle shot" : "pistol shot");
+    weapon.reloadSound = engine::ClipLibrary::find("click");
 
     const Vec3 offset = f.rifle ? rifleModelOffset : Vec3::zero();
     GameObject& model = WeaponModelBuilder::build(object, f.look);

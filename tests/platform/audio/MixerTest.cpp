@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 using engine::AudioSource;
@@ -107,7 +108,7 @@ TEST_F(MixerTest, SilentWhenThereIsNothingToHear) {
     EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float v) { return v == 0.0f; }));
 }
 
-TEST_F(MixerTest, LoudMixesAreClippedAndLoopsWrap) {
+TEST_F(MixerTest, LoudMixesBendUnderFullScaleAndLoopsWrap) {
     AudioSource& a = source(1);
     a.clip = constant(0.9f, 0.25f);
     a.loop = true;
@@ -117,8 +118,33 @@ TEST_F(MixerTest, LoudMixesAreClippedAndLoopsWrap) {
     b.play();
     for (int f = 0; f < 4; ++f) {
         const auto out = stepAndMix();
-        EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float v) { return v == 1.0f; })) << "frame " << f;
+        EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float v) { return v == Mixer::limit(1.8f); })) << "frame " << f;
     }
+    EXPECT_LT(Mixer::limit(1.8f), 1.0f);
+    EXPECT_GT(Mixer::limit(1.8f), 0.95f);
+}
+
+TEST(MixerLimiter, LeavesQuietSumsAloneAndBendsLoudOnesSmoothlyUnderOne) {
+    const float knee = Mixer::limiterKnee;
+    const float sums[] = {0.0f, 0.3f, knee, knee + 1e-3f, 0.9f, 1.0f, 1.5f, 4.0f, 1e6f};
+    float previous = -1;
+    for (float x : sums) {
+        SCOPED_TRACE(x);
+        const float y = Mixer::limit(x);
+        EXPECT_EQ(Mixer::limit(-x), -y) << "symmetric";
+        EXPECT_LT(y, 1.0f);
+        EXPECT_GE(y, previous) << "louder in, never quieter out";
+        if (x <= knee) {
+            EXPECT_EQ(y, x);
+        } else {
+            EXPECT_LT(y, x);
+        }
+        previous = y;
+    }
+    // No kink at the knee: the slope just above it is still about 1.
+    EXPECT_NEAR((Mixer::limit(knee + 1e-3f) - Mixer::limit(knee)) / 1e-3f, 1.0f, 0.01f);
+    EXPECT_EQ(Mixer::limit(std::numeric_limits<float>::quiet_NaN()), 0.0f);
+    EXPECT_EQ(Mixer::limit(std::numeric_limits<float>::infinity()), 0.0f);
 }
 
 TEST(MixerFrames, FractionalSamplesCarryOver) {
