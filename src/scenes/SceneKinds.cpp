@@ -3,6 +3,9 @@
 #include "scenes/ChapterContent.h"
 #include "scenes/MainMenuContent.h"
 #include "scenes/WeaponModels.h"
+#include "scenes/builders/EnemyTemplateBuilder.h"
+#include "platform/anim/CharacterAsset.h"
+#include "platform/anim/CharacterAssetReader.h"
 #include "scenes/builders/ChapterSceneBuilder.h"
 #include "scenes/builders/MainMenuSceneBuilder.h"
 
@@ -19,12 +22,16 @@ engine::SceneBuilder prepare(const std::filesystem::path& contentFile) {
     return [content](engine::Scene& scene) { build(scene, *content); };
 }
 
-// A chapter also wears the weapon models that sit beside its content file.
+// A chapter also wears the weapon models and the soldiers' figure that sit beside its content file.
 engine::SceneBuilder prepareChapter(const std::filesystem::path& contentFile) {
+    const std::filesystem::path folder = contentFile.parent_path();
     auto content = std::make_shared<const ChapterContent>(ChapterContent::load(contentFile));
-    auto weapons = std::make_shared<const WeaponModels>(
-        WeaponModels::load(contentFile.parent_path() / WeaponModels::fileName));
-    return [content, weapons](engine::Scene& scene) { ChapterSceneBuilder::build(scene, *content, *weapons); };
+    auto weapons = std::make_shared<const WeaponModels>(WeaponModels::load(folder / WeaponModels::fileName));
+    auto soldier = std::make_shared<const engine::CharacterAsset>(
+        engine::CharacterAssetReader::load(folder / EnemyTemplateBuilder::soldierFile));
+    return [content, weapons, soldier](engine::Scene& scene) {
+        ChapterSceneBuilder::build(scene, *content, *weapons, *soldier);
+    };
 }
 
 const std::array kinds{

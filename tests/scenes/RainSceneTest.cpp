@@ -5,7 +5,9 @@
 #include "missions/EnemyBodyPart.h"
 #include "missions/EnemyHealth.h"
 #include "missions/Timer.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Camera.h"
+#include "platform/kits/ai/EnemyHitRecord.h"
 #include "platform/core/Scene.h"
 #include "platform/kits/fps/PlayerEventHandler.h"
 #include "platform/kits/fps/SimpleCrosshair.h"
@@ -201,6 +203,42 @@ TEST_F(RainScene, ThePistolInHandIsAModelOfPartsThatFlashesWhenItFires) {
     EXPECT_TRUE(flash->activeSelf()) << "and the muzzle flashed";
     run(0.2f);
     EXPECT_FALSE(flash->activeSelf());
+}
+
+TEST_F(RainScene, EnemiesAreAnimatedFiguresThatReactToHitsAndDieByWhereTheyWereStruck) {
+    playChapter0(0);
+    runUntilArmed();
+    const std::vector<engine::GameObject*> enemies = livingEnemies();
+    ASSERT_EQ(enemies.size(), 2u);
+    for (engine::GameObject* enemy : enemies) {
+        const engine::GameObject* figure = enemy->findChild("Figure");
+        ASSERT_NE(figure, nullptr);
+        EXPECT_NE(figure->getComponent<engine::Animator>(), nullptr);
+        EXPECT_EQ(enemy->findChild("Head")->getComponent<engine::MeshRenderer>(), nullptr)
+            << "the hit shapes are invisible: the figure is what shows";
+    }
+    struct Case {
+        const char* part;
+        const char* death;
+    };
+    const Case cases[] = {{"Head", "death_head"}, {"Body", "death_body"}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(cases[i].part);
+        engine::GameObject& enemy = *enemies[i];
+        const auto& animator = *enemy.findChild("Figure")->getComponent<engine::Animator>();
+        engine::ai::EnemyHitRecord record;
+        record.damage = 10;
+        enemy.findChild(cases[i].part)->sendMessageUpwards(engine::ai::applyDamageMessage, std::any(record));
+        runFrames(2);
+        EXPECT_EQ(animator.currentState().rfind("hit_", 0), 0u) << animator.currentState();
+        // Past the health gate, then a blow that kills.
+        run(0.5f);
+        record.damage = 1000;
+        enemy.findChild(cases[i].part)->sendMessageUpwards(engine::ai::applyDamageMessage, std::any(record));
+        runFrames(2);
+        EXPECT_EQ(animator.currentState(), cases[i].death);
+        EXPECT_GT(enemy.transform().up().y, 0.99f) << "the clip lays the figure down, not a tipped-over root";
+    }
 }
 
 TEST_F(RainScene, EnemyShotsReachThePlayersHealthAndItsReadOut) {

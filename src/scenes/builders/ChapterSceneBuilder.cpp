@@ -30,7 +30,8 @@ namespace {
 constexpr int soundSources = 5;
 }
 
-void ChapterSceneBuilder::build(engine::Scene& scene, const ChapterContent& content, const WeaponModels& weapons) {
+void ChapterSceneBuilder::build(engine::Scene& scene, const ChapterContent& content, const WeaponModels& weapons,
+                                const engine::CharacterAsset& soldier) {
     ChapterSceneParts parts;
     buildServices(scene, parts);
     ArenaBuilder::build(scene, content);
@@ -39,7 +40,7 @@ void ChapterSceneBuilder::build(engine::Scene& scene, const ChapterContent& cont
     MissionHudBuilder::build(scene, content.texts, parts);
     MissionPanelsBuilder::build(scene, content.texts, parts);
     PlayerRigBuilder::build(scene, content, weapons, parts);
-    buildEnemyTemplates(scene, content, parts);
+    buildEnemyTemplates(scene, content, soldier, parts);
     LevelBuilder::buildRoutes(scene, content, parts);
     LevelBuilder::buildLevels(scene, content, parts);
 }
@@ -99,9 +100,9 @@ void ChapterSceneBuilder::buildManager(engine::Scene& scene, ChapterSceneParts& 
 }
 
 void ChapterSceneBuilder::buildEnemyTemplates(engine::Scene& scene, const ChapterContent& content,
-                                              ChapterSceneParts& parts) {
+                                              const engine::CharacterAsset& soldier, ChapterSceneParts& parts) {
     for (const auto& [name, enemy] : content.enemyTemplates) {
-        parts.enemyTemplates.emplace(name, &EnemyTemplateBuilder::build(scene, enemy));
+        parts.enemyTemplates.emplace(name, &EnemyTemplateBuilder::build(scene, enemy, soldier));
     }
 }
 

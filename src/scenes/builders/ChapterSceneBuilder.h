@@ -5,7 +5,8 @@
 
 namespace engine {
 class Scene;
-}
+struct CharacterAsset;
+} // namespace engine
 
 namespace vantrel {
 
@@ -16,7 +17,9 @@ struct ChapterSceneParts;
 // the player, the enemy templates, the routes and the levels.
 class ChapterSceneBuilder {
 public:
-    static void build(engine::Scene& scene, const ChapterContent& content, const WeaponModels& weapons);
+    // `soldier`: the enemies' figure, clips and state machine.
+    static void build(engine::Scene& scene, const ChapterContent& content, const WeaponModels& weapons,
+                      const engine::CharacterAsset& soldier);
 
     ChapterSceneBuilder() = delete;
 
@@ -24,7 +27,8 @@ private:
     static void buildServices(engine::Scene& scene, ChapterSceneParts& parts);
     static void buildSoundManager(engine::Scene& scene);
     static void buildManager(engine::Scene& scene, ChapterSceneParts& parts);
-    static void buildEnemyTemplates(engine::Scene& scene, const ChapterContent& content, ChapterSceneParts& parts);
+    static void buildEnemyTemplates(engine::Scene& scene, const ChapterContent& content,
+                                    const engine::CharacterAsset& soldier, ChapterSceneParts& parts);
 };
 
 } // namespace vantrel

@@ -5,9 +5,13 @@
 #include "missions/EnemyHealth.h"
 #include "missions/EnemyHealthAnalyzerScript.h"
 #include "missions/enemyNaviagtorScript.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/CharacterAsset.h"
+#include "platform/anim/FigureBuilder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/kits/ai/Motor.h"
+#include "platform/kits/ai/MotorAnimation.h"
 #include "platform/kits/ai/Waypoints.h"
 #include "platform/kits/bullettime/HitTarget.h"
 #include "platform/physics/BoxCollider.h"
@@ -38,20 +42,15 @@ constexpr float innerRadius = 0.22f;
 constexpr float innerHeight = 1.2f;
 const Vec3 innerCentre{0, 0.62f, 0};
 
-const engine::Color skinColor{0.78f, 0.62f, 0.5f, 1};
-const engine::Color gunColor{0.1f, 0.1f, 0.1f, 1};
 const engine::Color orbColor{0.3f, 0.85f, 1.0f, 1};
 const engine::Color barColor{0.85f, 0.15f, 0.12f, 1};
 constexpr float orbSize = 0.35f;
 
-GameObject& part(GameObject& parent, const std::string& name, Vec3 centre, Vec3 scale, engine::MeshKind kind,
-                 engine::Color color) {
+// An invisible shape of the enemy: the figure is what shows.
+GameObject& hitShape(GameObject& parent, const std::string& name, Vec3 centre, Vec3 scale) {
     GameObject& object = parent.scene().createObject(name, &parent);
     object.transform().setLocalPosition(centre);
     object.transform().setLocalScale(scale);
-    auto& mesh = object.addComponent<engine::MeshRenderer>();
-    mesh.mesh = kind;
-    mesh.color = color;
     return object;
 }
 
@@ -59,14 +58,17 @@ void hitPart(GameObject& object, bool bodyShot, float damageScale) {
     object.setTag(EnemyTemplateBuilder::enemyTag);
     auto& receiver = object.addComponent<EnemyBodyPart>();
     receiver.BodyShot = bodyShot;
+    receiver.head = !bodyShot;
     receiver.damageScale = damageScale;
 }
 } // namespace
 
-GameObject& EnemyTemplateBuilder::build(engine::Scene& scene, const ChapterContent::EnemyTemplate& content) {
+GameObject& EnemyTemplateBuilder::build(engine::Scene& scene, const ChapterContent::EnemyTemplate& content,
+                                        const engine::CharacterAsset& soldier) {
     GameObject& enemy = scene.createObject("Enemy " + content.name);
     enemy.setTag(enemyTag);
     addBody(enemy, content);
+    addFigure(enemy, content, soldier);
     addMind(enemy, content);
     addCanvas(enemy);
     addOrb(enemy);
@@ -80,13 +82,23 @@ void EnemyTemplateBuilder::addBody(GameObject& enemy, const ChapterContent::Enem
     body.setFreezeRotation(true);
     enemy.addComponent<engine::CapsuleCollider>(innerRadius, innerHeight, innerCentre);
 
-    GameObject& torso = part(enemy, "Body", bodyCentre, bodyScale, engine::MeshKind::Capsule, content.color);
+    GameObject& torso = hitShape(enemy, "Body", bodyCentre, bodyScale);
     torso.addComponent<engine::CapsuleCollider>();
     hitPart(torso, true, content.bodyDamageScale);
-    GameObject& head = part(enemy, "Head", headCentre, Vec3::one() * headSize, engine::MeshKind::Sphere, skinColor);
+    GameObject& head = hitShape(enemy, "Head", headCentre, Vec3::one() * headSize);
     head.addComponent<engine::SphereCollider>();
     hitPart(head, false, content.headDamageScale);
-    part(enemy, "Gun", {0.3f, 1.15f, 0.35f}, {0.08f, 0.12f, 0.7f}, engine::MeshKind::Box, gunColor);
+}
+
+void EnemyTemplateBuilder::addFigure(GameObject& enemy, const ChapterContent::EnemyTemplate& content,
+                                     const engine::CharacterAsset& soldier) {
+    // Each template wears its own uniform colour.
+    engine::FigureDefinition look = soldier.figure;
+    look.palette["uniform"] = content.color;
+    GameObject& figure = engine::FigureBuilder::build(enemy.scene(), look, "Figure", &enemy);
+    auto& animator = figure.addComponent<engine::Animator>();
+    animator.setController(soldier.machine(soldierMachine));
+    enemy.addComponent<engine::ai::MotorAnimation>().animator = &animator;
 }
 
 void EnemyTemplateBuilder::addMind(GameObject& enemy, const ChapterContent::EnemyTemplate& content) {
@@ -104,6 +116,7 @@ void EnemyTemplateBuilder::addMind(GameObject& enemy, const ChapterContent::Enem
     motor.fireInterval = m.fireInterval;
     motor.damagePerShot = m.damagePerShot;
     motor.hitChance = m.hitChance;
+    motor.layBodyDown = false;
     // What the bullet-time camera aims at; stages spawn enemies as roots, so the root is the enemy.
     enemy.addComponent<engine::bullettime::HitTarget>().rootObject = &enemy;
     // Its stage binds it once the indicators are made.

@@ -13,6 +13,8 @@ class CharacterHealth;
 class BodyPart : public Behaviour {
 public:
     float damageScale = 1;
+    // The head: a killing hit here plays the head death.
+    bool head = false;
 
     template <class T>
     static void declareMessages(Messages<T>& m) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Vec3.h"
 
 namespace engine::ai {
 
@@ -12,6 +13,10 @@ public:
     float MaxHealth = 100;
     float DamageMultiplier = 1;
     bool IsTakingDamage = true;
+    // The last hit a body part passed on: whether it struck the head, and where it came from
+    // (for the figure's hit and death reactions).
+    bool lastHitToHead = false;
+    Vec3 lastHitFrom;
 
     // The kit's own rule: ignored while not taking damage or already dead.
     virtual void Deal(float amount);

@@ -18,8 +18,9 @@ void Motor::die() {
         return;
     }
     state_ = State::Dead;
-    // Lay the body down where it stands.
-    transform().rotate({-90.0f, 0.0f, 0.0f});
+    if (layBodyDown) {
+        transform().rotate({-90.0f, 0.0f, 0.0f});
+    }
 }
 
 void Motor::onHealthChanged(float health, float) {

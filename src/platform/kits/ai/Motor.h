@@ -31,6 +31,9 @@ public:
     float targetHeight = 1.2f;
     float loseSightSeconds = 3.0f;
     float waypointReach = 0.4f;
+    // Without an animated figure the kit's death tips the whole body over; a figure plays its
+    // death clip instead.
+    bool layBodyDown = true;
     // Cover: how far it looks for a CoverPoint when hit, how fast it runs there, how long it
     // stays down before it fights on.
     float coverSearchRadius = 12.0f;
