@@ -17,6 +17,7 @@
 #include "scenes/MissionHudBuilder.h"
 #include "scenes/MissionPanelsBuilder.h"
 #include "scenes/PlayerRigBuilder.h"
+#include "scenes/PointerLockDuringPlay.h"
 #include "scenes/ScenePhysics.h"
 #include "scenes/TouchInputInstaller.h"
 
@@ -80,13 +81,16 @@ void ChapterSceneBuilder::buildManager(engine::Scene& scene, ChapterSceneParts& 
     engine::GameObject& object = scene.createObject("LevelManager");
     parts.manager = &object.addComponent<ForestLevelManagerScript>();
     object.addComponent<Vantrel_DesertLevelManagerScript>();
-    // "Pause" is the HUD's pause button; Esc and a controller's Start press it too.
+    // "Pause" is the HUD's pause button; Esc and a controller's Start press it too. Once the level
+    // has failed or completed that button is gone with the HUD, and so are they.
     auto& controls = object.addComponent<ControlActions>();
     controls.bind(std::string(engine::touch::names::pause), [manager = parts.manager] {
-        if (manager) {
+        if (manager && manager->levelendcheck) {
             manager->LevelPauseFunction();
         }
     });
+    parts.pointerLock = &object.addComponent<PointerLockDuringPlay>();
+    parts.pointerLock->manager = parts.manager;
 }
 
 void ChapterSceneBuilder::buildEnemyTemplates(engine::Scene& scene, const ChapterContent& content,

@@ -10,7 +10,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "scenes/ControlActions.h"
-#include "scenes/PointerLockDuringPlay.h"
 #include "scenes/UiFactory.h"
 #include "store/ChapterWeaponTable.h"
 
@@ -65,7 +64,6 @@ void MissionHudBuilder::buildControls(engine::GameObject& canvas, ChapterScenePa
     touchButton(group, "GrenadeButton", names::grenade, {1560, 470}, 130, "GRENADE");
     // The pause button presses "Pause", which the manager's control actions answer.
     touchButton(group, "PauseButton", names::pause, {1840, 1010}, 100, "II");
-    parts.pointerLock = &group.addComponent<PointerLockDuringPlay>();
 }
 
 void MissionHudBuilder::touchButton(engine::GameObject& group, const std::string& name, std::string_view control,

@@ -41,6 +41,7 @@ protected:
         desk.mouseMove({960, 540}, {120, 0});
         desk.frames(3);
         EXPECT_NE(yaw(), before) << "the mouse turns the view";
+        desk.seconds(0.5f);  // the pistol's cadence allows the next round
         const int rounds = roundsInHand();
         desk.click({960, 540});
         desk.frames(2);
