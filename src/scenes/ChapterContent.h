@@ -148,6 +148,9 @@ public:
         std::string orbs;
         std::string health;
         std::string ammo;
+        // The grenade thrower's name on the HUD, and the caption over the grenades left.
+        std::string grenade;
+        std::string grenadesLeft;
     };
 
     // Which preset the bullet-time kill camera follows the player's shots with; None: no camera.

@@ -38,6 +38,7 @@ void ChapterSceneBuilder::build(engine::Scene& scene, const ChapterContent& cont
     MissionHudBuilder::build(scene, content.texts, parts);
     MissionPanelsBuilder::build(scene, content.texts, parts);
     PlayerRigBuilder::build(scene, content, parts);
+    MissionHudBuilder::connectPlayer(parts);
     buildEnemyTemplates(scene, content, parts);
     LevelBuilder::buildRoutes(scene, content, parts);
     LevelBuilder::buildLevels(scene, content, parts);

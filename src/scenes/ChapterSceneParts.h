@@ -10,6 +10,7 @@
 #include "platform/kits/fps/UnitType.h"
 #include "platform/ui/Text.h"
 #include "scenes/PointerLockDuringPlay.h"
+#include "scenes/runtime/HudReadouts.h"
 
 #include <functional>
 #include <map>
@@ -42,6 +43,7 @@ struct ChapterSceneParts {
     // The HUD's pieces that need the player, who is built after them.
     engine::Ref<GunSwipeTouchScript> weaponSwitch;
     engine::Ref<PointerLockDuringPlay> pointerLock;
+    engine::Ref<HudReadouts> readouts;
 
     std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> enemyTemplates;
     std::map<std::string, engine::Ref<engine::ai::WaypointList>, std::less<>> routes;

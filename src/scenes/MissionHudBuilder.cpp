@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "scenes/ControlActions.h"
 #include "scenes/UiFactory.h"
+#include "scenes/runtime/HudReadouts.h"
 #include "store/ChapterWeaponTable.h"
 
 namespace vantrel {
@@ -28,6 +29,7 @@ const engine::Color iconColor{0.85f, 0.8f, 0.6f, 0.9f};
 const Vec2 iconAt{1640, 930};
 constexpr float lookScale = 1.0f;
 constexpr float joystickRadius = 150;
+const Vec2 readoutSize{160, 56};
 } // namespace
 
 void MissionHudBuilder::build(engine::Scene& scene, const ChapterContent::Texts& texts, ChapterSceneParts& parts) {
@@ -35,7 +37,7 @@ void MissionHudBuilder::build(engine::Scene& scene, const ChapterContent::Texts&
     // First in the canvas: the look area under everything else catches only what nothing covers.
     buildControls(canvas, parts);
     buildReadouts(canvas, texts, parts);
-    buildWeaponSwitch(canvas, parts);
+    buildWeaponSwitch(canvas, texts, parts);
     // Copies of the indicators go here; the objective dialog sits 132.4 above its centre.
     parts.indicatorParent = &UiFactory::node(canvas, "Indicators", UiFactory::screenCentre);
     buildIndicatorTemplates(canvas, parts);
@@ -77,21 +79,33 @@ void MissionHudBuilder::touchButton(engine::GameObject& group, const std::string
 
 void MissionHudBuilder::buildReadouts(engine::GameObject& canvas, const ChapterContent::Texts& texts,
                                       ChapterSceneParts& parts) {
-    // The stages switch the group on; the manager hides it while a panel is up.
-    UiFactory::label(canvas, "AmmoCaption", {1720, 110}, texts.ammo, 24);
+    auto& readouts = canvas.addComponent<HudReadouts>();
+    readouts.ammoTitle = texts.ammo;
+    readouts.grenadesTitle = texts.grenadesLeft;
+    readouts.ammoCaption = &UiFactory::label(canvas, "AmmoCaption", {1720, 110}, texts.ammo, 24);
     UiFactory::label(canvas, "HealthCaption", {200, 1060}, texts.health, 24);
+    // The stages switch the group on; the manager hides it while a panel is up.
     engine::GameObject& counter = UiFactory::node(canvas, "EnemyCounter", {960, 1000});
     counter.setActive(false);
     UiFactory::label(counter, "Caption", {0, 28}, texts.enemiesLeft, 26);
     parts.enemyCounter = &UiFactory::label(counter, "Count", {0, -14}, "", 44);
 
-    parts.ammoLabel = &UiFactory::label(canvas, "AmmoLabel", {1720, 60}, "", 40);
+    parts.ammoLabel = &UiFactory::label(canvas, "AmmoLabel", {1700, 60}, "", 40);
+    parts.ammoLabel->size = readoutSize;
     parts.healthLabel = &UiFactory::label(canvas, "HealthLabel", {200, 1020}, "", 40);
+    readouts.rounds = parts.ammoLabel;
+    readouts.health = parts.healthLabel;
+    readouts.spare = &UiFactory::label(canvas, "SpareLabel", {1810, 56}, "", 26, engine::TextAlign::Left);
+    readouts.spare->size = readoutSize;
+    readouts.grenadesLeft = &UiFactory::label(canvas, "GrenadeCount", {1720, 60}, "", 40);
+    readouts.grenadesLeft->gameObject().setActive(false);
+    parts.readouts = &readouts;
     // Empty unless the level carries a mission clock.
     parts.clockLabel = &UiFactory::label(canvas, "ClockLabel", {960, 900}, "", 40);
 }
 
-void MissionHudBuilder::buildWeaponSwitch(engine::GameObject& canvas, ChapterSceneParts& parts) {
+void MissionHudBuilder::buildWeaponSwitch(engine::GameObject& canvas, const ChapterContent::Texts& texts,
+                                          ChapterSceneParts& parts) {
     engine::GameObject& panel = UiFactory::node(canvas, "WeaponSwitch", iconAt);
     auto& swipe = panel.addComponent<GunSwipeTouchScript>();
     // One icon per model the shop can hand the player; the script shows the one in hand.
@@ -132,6 +146,16 @@ void MissionHudBuilder::buildWeaponSwitch(engine::GameObject& canvas, ChapterSce
         }
     });
     parts.weaponSwitch = ref;
+    engine::Ref<engine::GameObject> grenade = icon("Grenade");
+    grenade->findChild("Name")->getComponent<engine::Text>()->text = texts.grenade;
+    parts.readouts->weaponSwitch = ref;
+    parts.readouts->grenadeIcon = grenade;
+}
+
+void MissionHudBuilder::connectPlayer(const ChapterSceneParts& parts) {
+    if (parts.readouts) {
+        parts.readouts->player = parts.player;
+    }
 }
 
 void MissionHudBuilder::buildIndicatorTemplates(engine::GameObject& canvas, ChapterSceneParts& parts) {

@@ -16,6 +16,8 @@ namespace vantrel {
 class MissionHudBuilder {
 public:
     static void build(engine::Scene& scene, const ChapterContent::Texts& texts, ChapterSceneParts& parts);
+    // The read-outs of the player, once he is built.
+    static void connectPlayer(const ChapterSceneParts& parts);
 
     MissionHudBuilder() = delete;
 
@@ -24,7 +26,8 @@ private:
     static void touchButton(engine::GameObject& group, const std::string& name, std::string_view control,
                             engine::Vec2 at, float size, const std::string& caption);
     static void buildReadouts(engine::GameObject& canvas, const ChapterContent::Texts& texts, ChapterSceneParts& parts);
-    static void buildWeaponSwitch(engine::GameObject& canvas, ChapterSceneParts& parts);
+    static void buildWeaponSwitch(engine::GameObject& canvas, const ChapterContent::Texts& texts,
+                                  ChapterSceneParts& parts);
     static void buildIndicatorTemplates(engine::GameObject& canvas, ChapterSceneParts& parts);
     static void buildObjectiveDialog(engine::GameObject& canvas, const ChapterContent::Texts& texts,
                                      ChapterSceneParts& parts);

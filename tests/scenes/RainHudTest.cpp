@@ -1,0 +1,119 @@
+#include "scenes/RainSceneFixture.h"
+
+#include "missions/PlayerBulletAddScript.h"
+#include "platform/core/Scene.h"
+#include "platform/kits/fps/GrenadeThrower.h"
+#include "platform/kits/fps/PlayerEventHandler.h"
+#include "platform/kits/fps/Weapon.h"
+#include "platform/kits/fps/WeaponHandler.h"
+#include "platform/kits/touch/ControlNames.h"
+#include "platform/ui/Text.h"
+#include "store/ChapterWeaponTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vantrel::testing {
+namespace {
+
+namespace names = engine::touch::names;
+
+// What the first chapter's HUD shows, read off its labels as a player would.
+class RainHud : public RainSceneFixture {
+protected:
+    std::string label(const char* name) {
+        const engine::GameObject* object = engine.activeScene().find(name);
+        if (object == nullptr) {
+            return "(none)";
+        }
+        return object->activeInHierarchy() ? object->getComponent<engine::Text>()->text : std::string("(hidden)");
+    }
+    // The names under the weapon icons that are on screen.
+    std::vector<std::string> shownWeaponNames() const {
+        std::vector<std::string> out;
+        const engine::GameObject& icons = find("WeaponSwitch");
+        for (const auto& icon : icons.children()) {
+            if (const engine::GameObject* name = icon->findChild("Name"); name != nullptr && icon->activeSelf()) {
+                out.push_back(name->getComponent<engine::Text>()->text);
+            }
+        }
+        return out;
+    }
+    const engine::fps::WeaponHandler& weapons() const { return *player().getComponent<engine::fps::WeaponHandler>(); }
+    static std::string pistolName() { return std::string(ChapterWeaponTable::pistol(0, 0)->name); }
+    static std::string rifleName() { return std::string(ChapterWeaponTable::assault(0, 0)->name); }
+    // Until the level hands the player control.
+    void runUntilControl() {
+        run(ForestLevelScript::firstStageDelaySeconds + ForestLevelScript::controlsDelaySeconds);
+        while (!find("PlayerController").activeSelf()) {
+            runFrames(1);
+        }
+    }
+};
+
+TEST_F(RainHud, TheAmmunitionIsShownFromTheMomentAWeaponIsInHand) {
+    playChapter0(0);
+    runUntilArmed();
+    ASSERT_FALSE(player().getComponent<PlayerBulletAddScript>()->enabled()) << "before the stage's display starts";
+    EXPECT_EQ(label("AmmoLabel"), "  12") << "the pistol's magazine";
+    EXPECT_EQ(label("SpareLabel"), "/ 240");
+}
+
+TEST_F(RainHud, TheHealthShownIsTheHealthInPlayAlsoAfterDeath) {
+    playChapter0(0);
+    runUntilArmed();
+    player().sendMessage("Damage", 10.0f);
+    runFrames(1);
+    EXPECT_EQ(label("HealthLabel"), "90");
+    player().sendMessage("Damage", 89.0f);
+    player().sendMessage("Damage", 5.0f);
+    runFrames(2);
+    ASSERT_TRUE(manager().LevelFail->activeSelf());
+    EXPECT_EQ(label("HealthLabel"), "0") << "dead, whatever the last hit read before it landed";
+}
+
+TEST_F(RainHud, TheWeaponNamedIsTheOneInHandWhenAChangeArrivesWithControl) {
+    playChapter0(0);
+    runUntilControl();
+    // A wheel step before the start-up selection of the pistol has run.
+    controls().tapButton(names::weaponNext);
+    run(1.0f);
+    ASSERT_EQ(weapons().currentSlot(), 1) << "the start-up selection has the last word";
+    EXPECT_EQ(shownWeaponNames(), std::vector<std::string>{pistolName()});
+
+    // The next step takes the rifle at once, not on the second try.
+    controls().tapButton(names::weaponNext);
+    run(0.5f);
+    EXPECT_EQ(weapons().currentSlot(), 2);
+    EXPECT_EQ(shownWeaponNames(), std::vector<std::string>{rifleName()});
+    EXPECT_EQ(label("AmmoLabel"), "  30") << "the rifle's magazine";
+}
+
+TEST_F(RainHud, TheReadiedGrenadeIsNamedWithTheGrenadesLeft) {
+    playChapter0(0);
+    runUntilArmed();
+    controls().tapButton(names::weaponNext);
+    run(0.5f);
+    controls().setButtonHeld(names::grenade, true);
+    runFrames(3);
+    controls().setButtonHeld(names::grenade, false);
+    run(0.5f);
+    ASSERT_NE(dynamic_cast<const engine::fps::GrenadeThrower*>(weapons().currentWeapon()), nullptr);
+    EXPECT_EQ(shownWeaponNames(), std::vector<std::string>{"GRENADE"});
+    EXPECT_EQ(label("AmmoCaption"), "GRENADES");
+    EXPECT_EQ(label("GrenadeCount"), "3");
+    EXPECT_EQ(label("AmmoLabel"), "(hidden)") << "no rifle rounds beside the grenade";
+    EXPECT_EQ(label("SpareLabel"), "(hidden)");
+
+    // Fire takes a grenade in hand and throws it: one fewer.
+    controls().setButtonHeld(names::fire, true);
+    run(1.0f);
+    controls().setButtonHeld(names::fire, false);
+    run(0.2f);
+    EXPECT_EQ(label("GrenadeCount"), "2");
+}
+
+} // namespace
+} // namespace vantrel::testing
