@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace vantrel {
 
@@ -44,6 +45,7 @@ struct ChapterSceneParts {
     engine::Ref<GunSwipeTouchScript> weaponSwitch;
     engine::Ref<PointerLockDuringPlay> pointerLock;
     engine::Ref<HudReadouts> readouts;
+    std::vector<engine::Ref<engine::GameObject>> hitMarkers;
 
     std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> enemyTemplates;
     std::map<std::string, engine::Ref<engine::ai::WaypointList>, std::less<>> routes;

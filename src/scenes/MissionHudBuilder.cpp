@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "scenes/ControlActions.h"
 #include "scenes/UiFactory.h"
+#include "scenes/runtime/DamageDirectionIndicator.h"
 #include "scenes/runtime/HudReadouts.h"
 #include "store/ChapterWeaponTable.h"
 
@@ -30,6 +31,8 @@ const Vec2 iconAt{1640, 930};
 constexpr float lookScale = 1.0f;
 constexpr float joystickRadius = 150;
 const Vec2 readoutSize{160, 56};
+const engine::Color hitColor{0.95f, 0.12f, 0.08f, 0.85f};
+constexpr int hitMarkerCount = 4;
 } // namespace
 
 void MissionHudBuilder::build(engine::Scene& scene, const ChapterContent::Texts& texts, ChapterSceneParts& parts) {
@@ -38,6 +41,7 @@ void MissionHudBuilder::build(engine::Scene& scene, const ChapterContent::Texts&
     buildControls(canvas, parts);
     buildReadouts(canvas, texts, parts);
     buildWeaponSwitch(canvas, texts, parts);
+    buildHitMarkers(canvas, parts);
     // Copies of the indicators go here; the objective dialog sits 132.4 above its centre.
     parts.indicatorParent = &UiFactory::node(canvas, "Indicators", UiFactory::screenCentre);
     buildIndicatorTemplates(canvas, parts);
@@ -152,10 +156,29 @@ void MissionHudBuilder::buildWeaponSwitch(engine::GameObject& canvas, const Chap
     parts.readouts->grenadeIcon = grenade;
 }
 
+void MissionHudBuilder::buildHitMarkers(engine::GameObject& canvas, ChapterSceneParts& parts) {
+    engine::GameObject& ring = UiFactory::node(canvas, "DamageIndicator", UiFactory::screenCentre);
+    for (int i = 0; i < hitMarkerCount; ++i) {
+        engine::GameObject& marker = UiFactory::node(ring, "Hit" + std::to_string(i), {0, 0});
+        // A short arc: the middle piece larger, placed along the ring by the indicator.
+        for (const float side : {22.0f, 30.0f, 22.0f}) {
+            UiFactory::panel(marker, "Piece", {0, 0}, {side, side}, hitColor);
+        }
+        marker.setActive(false);
+        parts.hitMarkers.emplace_back(&marker);
+    }
+}
+
 void MissionHudBuilder::connectPlayer(const ChapterSceneParts& parts) {
+    if (!parts.player) {
+        return;
+    }
     if (parts.readouts) {
         parts.readouts->player = parts.player;
     }
+    auto& indicator = parts.player->addComponent<DamageDirectionIndicator>();
+    indicator.view = parts.playerCamera ? &parts.playerCamera->gameObject() : parts.player.get();
+    indicator.markers = parts.hitMarkers;
 }
 
 void MissionHudBuilder::buildIndicatorTemplates(engine::GameObject& canvas, ChapterSceneParts& parts) {

@@ -2,13 +2,18 @@
 
 #include "missions/PlayerBulletAddScript.h"
 #include "platform/core/Scene.h"
+#include "platform/kits/ai/Motor.h"
+#include "platform/kits/fps/FpCamera.h"
 #include "platform/kits/fps/GrenadeThrower.h"
 #include "platform/kits/fps/PlayerEventHandler.h"
 #include "platform/kits/fps/Weapon.h"
 #include "platform/kits/fps/WeaponHandler.h"
 #include "platform/kits/touch/ControlNames.h"
+#include "platform/render/RenderList.h"
 #include "platform/ui/Text.h"
+#include "scenes/runtime/DamageDirectionIndicator.h"
 #include "store/ChapterWeaponTable.h"
+#include "store/PrefKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +118,72 @@ TEST_F(RainHud, TheReadiedGrenadeIsNamedWithTheGrenadesLeft) {
     controls().setButtonHeld(names::fire, false);
     run(0.2f);
     EXPECT_EQ(label("GrenadeCount"), "2");
+}
+
+// Where the shown hit markers sit, reference pixels from the middle of the screen.
+std::vector<engine::Vec2> shownHitMarkers(const engine::GameObject& ring) {
+    std::vector<engine::Vec2> out;
+    for (const auto& marker : ring.children()) {
+        if (marker->activeSelf()) {
+            const engine::Vec3 p = marker->child(1).transform().position();
+            out.push_back(engine::Vec2{p.x, p.y} - engine::Vec2{960, 540});
+        }
+    }
+    return out;
+}
+
+TEST_F(RainHud, AHitShowsWhereItCameFromUntilItFades) {
+    playChapter0(0);
+    runUntilArmed();
+    const engine::Transform& eye = find("PlayerCamera").transform();
+    const engine::Vec3 right = eye.position() + eye.right() * 10.0f;
+    const engine::Vec3 behind = eye.position() - eye.forward() * 10.0f;
+    const engine::GameObject& ring = find("DamageIndicator");
+    EXPECT_TRUE(shownHitMarkers(ring).empty());
+
+    player().sendMessage(engine::ai::Motor::damageFromMessage, right);
+    runFrames(1);
+    std::vector<engine::Vec2> shown = shownHitMarkers(ring);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NEAR(shown[0].x, DamageDirectionIndicator::ringRadius, 1.0f) << "on the right";
+    EXPECT_NEAR(shown[0].y, 0.0f, 1.0f);
+
+    player().sendMessage(engine::ai::Motor::damageFromMessage, behind);
+    player().sendMessage(engine::ai::Motor::damageFromMessage, right + engine::Vec3{0.5f, 0, 0});
+    runFrames(1);
+    shown = shownHitMarkers(ring);
+    ASSERT_EQ(shown.size(), 2u) << "a second hit from the same spot renews its marker";
+    EXPECT_NEAR(shown[1].y, -DamageDirectionIndicator::ringRadius, 1.0f) << "from behind: below";
+
+    // Turning to face the shooter on the right brings its marker to the top.
+    auto* look = find("PlayerCamera").getComponent<engine::fps::FpCamera>();
+    look->setLook(look->yaw() + 90.0f, 0);
+    runFrames(1);
+    shown = shownHitMarkers(ring);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_GT(shown[0].y, DamageDirectionIndicator::ringRadius * 0.95f);
+
+    run(DamageDirectionIndicator::showSeconds + 0.1f);
+    EXPECT_TRUE(shownHitMarkers(ring).empty()) << "faded";
+}
+
+TEST_F(RainHud, TheHitFlashKeepsTheViewReadableInEveryBloodColour) {
+    playChapter0(0);
+    runUntilArmed();
+    for (int colour : {0, 1, 2, 3}) {
+        SCOPED_TRACE(colour);
+        raw().setInt(PrefKeys::bloodColor, colour);
+        player().sendMessage("Damage", 1.0f);
+        runFrames(1);
+        const engine::RenderList seen = engine::RenderList::collect(engine);
+        ASSERT_EQ(seen.tints.size(), 1u) << "the flash is on";
+        const engine::Color t = seen.tints[0];
+        // The share of each colour of the picture that is left under the flash.
+        for (float channel : {t.r, t.g, t.b}) {
+            EXPECT_GE(1.0f - t.a * (1.0f - channel), 0.6f);
+        }
+        run(0.5f);
+    }
 }
 
 } // namespace

@@ -125,6 +125,7 @@ void Motor::engage(GameObject& who, float dt) {
     fireCooldown_ = fireInterval;
     ++shotsFired_;
     if (random().value() < hitChance) {
+        who.sendMessage(damageFromMessage, transform().position());
         who.sendMessage("Damage", damagePerShot);
     }
 }

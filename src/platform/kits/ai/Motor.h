@@ -12,9 +12,12 @@ namespace engine::ai {
 // Moves and fights for one enemy: walks its waypoints, turns to the player and shoots when it
 // sees them, runs behind the nearest cover when hit and comes back out to fight, and dies.
 // Shots reach the player as the named message "Damage" with the amount, sent to the player's
-// object.
+// object. Just before it, a shot that lands sends "DamageFrom" with the position it was fired
+// from, for a HUD that shows where the hits come from.
 class Motor : public Behaviour {
 public:
+    static constexpr const char* damageFromMessage = "DamageFrom";
+
     enum class State { Patrol, Engage, TakeCover, Dead };
 
     float walkSpeed = 1.5f;
