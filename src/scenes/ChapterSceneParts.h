@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/PointerLockDuringPlay.h"
 #include "scenes/runtime/HudReadouts.h"
+#include "scenes/runtime/KillCameraHud.h"
 
 #include <functional>
 #include <map>
@@ -45,6 +46,7 @@ struct ChapterSceneParts {
     engine::Ref<GunSwipeTouchScript> weaponSwitch;
     engine::Ref<PointerLockDuringPlay> pointerLock;
     engine::Ref<HudReadouts> readouts;
+    engine::Ref<KillCameraHud> killCameraHud;
     std::vector<engine::Ref<engine::GameObject>> hitMarkers;
 
     std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> enemyTemplates;

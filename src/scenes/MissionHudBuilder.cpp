@@ -3,6 +3,7 @@
 #include "combat/GunSwipeTouchScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/kits/fps/SimpleCrosshair.h"
 #include "platform/kits/touch/ControlNames.h"
 #include "platform/kits/touch/TouchButton.h"
 #include "platform/kits/touch/TouchJoystick.h"
@@ -13,6 +14,7 @@
 #include "scenes/UiFactory.h"
 #include "scenes/runtime/DamageDirectionIndicator.h"
 #include "scenes/runtime/HudReadouts.h"
+#include "scenes/runtime/KillCameraHud.h"
 #include "store/ChapterWeaponTable.h"
 
 namespace vantrel {
@@ -36,7 +38,10 @@ constexpr int hitMarkerCount = 4;
 } // namespace
 
 void MissionHudBuilder::build(engine::Scene& scene, const ChapterContent::Texts& texts, ChapterSceneParts& parts) {
-    engine::GameObject& canvas = UiFactory::overlay(scene, "HUD", 0).gameObject();
+    engine::Canvas& hud = UiFactory::overlay(scene, "HUD", 0);
+    engine::GameObject& canvas = hud.gameObject();
+    parts.killCameraHud = &canvas.addComponent<KillCameraHud>();
+    parts.killCameraHud->hud = &hud;
     // First in the canvas: the look area under everything else catches only what nothing covers.
     buildControls(canvas, parts);
     buildReadouts(canvas, texts, parts);
@@ -175,6 +180,9 @@ void MissionHudBuilder::connectPlayer(const ChapterSceneParts& parts) {
     }
     if (parts.readouts) {
         parts.readouts->player = parts.player;
+    }
+    if (parts.killCameraHud) {
+        parts.killCameraHud->crosshair = parts.player->getComponent<engine::fps::SimpleCrosshair>();
     }
     auto& indicator = parts.player->addComponent<DamageDirectionIndicator>();
     indicator.view = parts.playerCamera ? &parts.playerCamera->gameObject() : parts.player.get();

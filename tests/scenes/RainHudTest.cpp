@@ -3,6 +3,7 @@
 #include "missions/PlayerBulletAddScript.h"
 #include "platform/core/Scene.h"
 #include "platform/kits/ai/Motor.h"
+#include "platform/kits/bullettime/ActionCamera.h"
 #include "platform/kits/fps/FpCamera.h"
 #include "platform/kits/fps/GrenadeThrower.h"
 #include "platform/kits/fps/PlayerEventHandler.h"
@@ -10,6 +11,7 @@
 #include "platform/kits/fps/WeaponHandler.h"
 #include "platform/kits/touch/ControlNames.h"
 #include "platform/render/RenderList.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "scenes/runtime/DamageDirectionIndicator.h"
 #include "store/ChapterWeaponTable.h"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -184,6 +187,47 @@ TEST_F(RainHud, TheHitFlashKeepsTheViewReadableInEveryBloodColour) {
         }
         run(0.5f);
     }
+}
+
+// Which overlay canvases the frame draws, by name, and whether the crosshair is drawn.
+struct Drawn {
+    std::vector<std::string> overlays;
+    bool crosshair = false;
+};
+
+Drawn drawn(engine::Engine& engine) {
+    const engine::RenderList seen = engine::RenderList::collect(engine);
+    Drawn out;
+    for (const engine::Canvas* canvas : seen.overlays) {
+        out.overlays.push_back(canvas->gameObject().name());
+    }
+    out.crosshair = !seen.crosshairs.empty();
+    return out;
+}
+
+bool has(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+TEST_F(RainHud, TheHudMakesWayForTheKillCamera) {
+    playChapter0(0);
+    runUntilArmed();
+    ASSERT_TRUE(has(drawn(engine).overlays, "HUD"));
+    ASSERT_TRUE(drawn(engine).crosshair);
+
+    auto* killCamera = engine::bullettime::ActionCamera::find(engine);
+    ASSERT_NE(killCamera, nullptr);
+    killCamera->startActionShot(1.0f, false);
+    runFrames(1);
+    const Drawn during = drawn(engine);
+    EXPECT_FALSE(has(during.overlays, "HUD"));
+    EXPECT_TRUE(has(during.overlays, "Panels")) << "the panels are not the HUD";
+    EXPECT_FALSE(during.crosshair);
+
+    run(1.2f);
+    ASSERT_FALSE(killCamera->onDuty());
+    EXPECT_TRUE(has(drawn(engine).overlays, "HUD"));
+    EXPECT_TRUE(drawn(engine).crosshair);
 }
 
 } // namespace
