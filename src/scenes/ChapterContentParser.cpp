@@ -221,12 +221,12 @@ CC::Texts ChapterContentParser::texts(const ContentReader& r) {
     const ContentReader o =
         r.object({"pauseTitle", "failTitle", "completeTitle", "chapterComplete", "resume", "restart", "mainMenu",
                   "nextLevel", "objectiveHeader", "enemiesLeft", "accuracy", "headShots", "orbs", "health", "ammo",
-                  "grenade", "grenadesLeft"});
+                  "grenade", "grenadesLeft", "reward", "coins"});
     auto t = [&o](const char* name) { return o.field(name).text(false); };
     return {t("pauseTitle"), t("failTitle"),  t("completeTitle"),   t("chapterComplete"), t("resume"),
             t("restart"),    t("mainMenu"),   t("nextLevel"),       t("objectiveHeader"), t("enemiesLeft"),
             t("accuracy"),   t("headShots"),  t("orbs"),            t("health"),          t("ammo"),
-            t("grenade"),    t("grenadesLeft")};
+            t("grenade"),    t("grenadesLeft"), t("reward"),      t("coins")};
 }
 
 engine::Vec3 ChapterContentParser::floorPoint(const ContentReader& r, const CC::Arena& arena) {

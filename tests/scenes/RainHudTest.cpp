@@ -1,6 +1,8 @@
 #include "scenes/RainSceneFixture.h"
 
+#include "missions/EnemyHealth.h"
 #include "missions/PlayerBulletAddScript.h"
+#include "missions/Vantrel_GameScoreManagerScript.h"
 #include "platform/core/Scene.h"
 #include "platform/kits/ai/Motor.h"
 #include "platform/kits/bullettime/ActionCamera.h"
@@ -16,6 +18,7 @@
 #include "scenes/runtime/DamageDirectionIndicator.h"
 #include "store/ChapterWeaponTable.h"
 #include "store/PrefKeys.h"
+#include "store/Vantrel_GameConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +231,45 @@ TEST_F(RainHud, TheHudMakesWayForTheKillCamera) {
     ASSERT_FALSE(killCamera->onDuty());
     EXPECT_TRUE(has(drawn(engine).overlays, "HUD"));
     EXPECT_TRUE(drawn(engine).crosshair);
+}
+
+TEST_F(RainHud, TheCompletePanelRatesTheLevelWithStarsBesideWhatEarnedThem) {
+    playChapter0(0);
+    runUntilArmed();
+    // Two rounds into the sky; two head shots and an orb as the game counts them.
+    auto* look = find("PlayerCamera").getComponent<engine::fps::FpCamera>();
+    look->setLook(look->yaw(), -80.0f);
+    for (int round = 0; round < 2; ++round) {
+        controls().tapButton(names::fire);
+        run(0.4f);
+    }
+    Vantrel_GameScoreManagerScript::HeadShoot += 2;
+    Vantrel_GameScoreManagerScript::OrbsCollected += 1;
+    for (int tries = 0; tries < 20 && !manager().level_complete; ++tries) {
+        for (engine::GameObject* enemy : livingEnemies()) {
+            enemy->getComponent<EnemyHealth>()->Deal(10000.0f);
+        }
+        run(1.0f);
+    }
+    ASSERT_TRUE(manager().level_complete);
+    run(ForestLevelManagerScript::completePanelDelaySeconds + 1.2f);
+    ASSERT_TRUE(manager().LevelComplete->activeSelf());
+
+    EXPECT_EQ(label("AccuracyValue"), "0%") << "both rounds missed";
+    EXPECT_EQ(label("HeadValue"), "2") << "this level's, not since launch";
+    EXPECT_EQ(label("OrbsValue"), "1");
+    // Chapter 0 sets no targets: all three objectives are met, so all three stars are lit.
+    const engine::Color lit = find("AccuracyComplete").getComponent<engine::Text>()->color;
+    for (const char* name : {"RatingStar0", "RatingStar1", "RatingStar2"}) {
+        const engine::Color c = find(name).getComponent<engine::Text>()->color;
+        EXPECT_EQ(std::vector<float>({c.r, c.g, c.b}), std::vector<float>({lit.r, lit.g, lit.b})) << name;
+    }
+    for (const char* name : {"AccuracyComplete", "HeadComplete", "OrbsComplete"}) {
+        EXPECT_EQ(label(name), "\u2605");
+    }
+    EXPECT_EQ(label("RewardCaption"), "REWARD");
+    EXPECT_EQ(label("CoinsCaption"), "COINS");
+    EXPECT_EQ(label("Coins"), std::to_string(Vantrel_GameConstants::getCash()));
 }
 
 } // namespace
