@@ -14,6 +14,12 @@ bool PointerLockDuringPlay::wanted(const ForestLevelManagerScript& mission) {
            !shown(mission.LevelsCompleteText);
 }
 
+void PointerLockDuringPlay::onStart() {
+    if (pointer) {
+        pointer->followsGame = true;
+    }
+}
+
 void PointerLockDuringPlay::onLateUpdate() {
     engine::InputSource* input = engine::InputSource::find(engine());
     if (!manager || input == nullptr) {
@@ -21,7 +27,6 @@ void PointerLockDuringPlay::onLateUpdate() {
     }
     const bool held = wanted(*manager);
     if (pointer) {
-        pointer->followsGame = true;
         pointer->MouseToggle = held;
     }
     input->state.requestPointerLock(held);

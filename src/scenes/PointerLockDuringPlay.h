@@ -17,6 +17,7 @@ public:
     engine::Ref<ForestLevelManagerScript> manager;
     engine::Ref<HideMouse> pointer;
 
+    void onStart() override;
     void onLateUpdate() override;
 
     // Whether the pointer is to be held with the mission in this state.
