@@ -7,18 +7,21 @@ namespace vantrel {
 
 void HideMouse::onStart() {
     MouseToggle = true;
-    if (engine::InputSource* input = engine::InputSource::find(engine())) {
-        input->state.requestPointerLock(true);
-    }
+    apply();
 }
 
 void HideMouse::onUpdate() {
-    engine::InputSource* input = engine::InputSource::find(engine());
-    if (input == nullptr) {
-        return;
-    }
-    if (input->state.keyPressed("escape")) {
+    const engine::InputSource* input = engine::InputSource::find(engine());
+    if (input != nullptr && input->state.keyPressed("escape")) {
         MouseToggle = !MouseToggle;
+    }
+    apply();
+}
+
+void HideMouse::apply() {
+    engine::InputSource* input = engine::InputSource::find(engine());
+    if (input == nullptr || followsGame) {
+        return;
     }
     // The window locks the pointer (held and hidden) or frees it at the start of the next frame.
     input->state.requestPointerLock(MouseToggle);

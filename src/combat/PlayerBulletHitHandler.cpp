@@ -1,5 +1,6 @@
 #include "combat/PlayerBulletHitHandler.h"
 
+#include "combat/ShotTally.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/kits/ai/EnemyHitRecord.h"
@@ -18,12 +19,18 @@ constexpr const char* sceneryTag = "enviroment";
 } // namespace
 
 void PlayerBulletHitHandler::onBulletHit(const engine::bullettime::BulletHit& hit) {
+    if (!struckEnemy_ && hit.object->compareTag(enemyTag)) {
+        struckEnemy_ = true;
+        ++ShotTally::EnemyStrikes;
+    }
     sendDamage(*hit.object);
     bleed(*hit.object);
     leaveHole(hit);
 }
 
 void PlayerBulletHitHandler::setSource(engine::GameObject* source, engine::GameObject*) {
+    // Told once, as its weapon lets it go.
+    ++ShotTally::RoundsFired;
     if (auto* bullet = gameObject().getComponent<engine::bullettime::Bullet>()) {
         bullet->source = source;
     }

@@ -15,7 +15,8 @@ namespace vantrel {
 // of a shot comes from here, not from the shop's weapon tables.
 //
 // It also tells the bullet who fired it, since the kit's weapon names the shooter only to its
-// projectiles: the player's own shapes are then never struck.
+// projectiles: the player's own shapes are then never struck. Every round and every round that
+// strikes an enemy is counted in ShotTally, for the level's accuracy.
 class PlayerBulletHitHandler : public engine::Behaviour,
                                public engine::bullettime::BulletHitHandler,
                                public engine::fps::Projectile {
@@ -43,6 +44,8 @@ public:
 
 private:
     void sendDamage(engine::GameObject& struck);
+    // A round counts once among the enemy strikes, however many parts it passes through.
+    bool struckEnemy_ = false;
     void bleed(const engine::GameObject& struck);
     void leaveHole(const engine::bullettime::BulletHit& hit);
 };

@@ -54,7 +54,7 @@ void PlayerBulletAddScript::onUpdate() {
         return;
     }
     if (AmmoAmountText) {
-        AmmoAmountText->text = ammoPrefix + std::to_string(p->currentWeaponAmmoCount);
+        AmmoAmountText->text = ammoText(p->currentWeaponAmmoCount);
     }
     if (p->currentWeaponClipCount <= lowAmmoThreshold && CheckB1) {
         CheckB1 = false;
@@ -87,6 +87,8 @@ void PlayerBulletAddScript::giveUnitsNamed(std::string_view unitName, int amount
         m_Inventory->giveUnits(type, amount);
     }
 }
+
+std::string PlayerBulletAddScript::ammoText(int rounds) { return ammoPrefix + std::to_string(rounds); }
 
 void PlayerBulletAddScript::AddAmmo() { giveUnitsNamed(bulletUnitName, ammoTopUp); }
 

@@ -6,6 +6,7 @@
 #include "platform/kits/fps/PlayerEventHandler.h"
 #include "platform/ui/Text.h"
 
+#include <string>
 #include <string_view>
 
 namespace vantrel {
@@ -37,6 +38,9 @@ public:
     void onEnable() override;
     void onDisable() override;
     void onUpdate() override;
+
+    // The read-out's text for `rounds` loaded.
+    static std::string ammoText(int rounds);
 
     void AddAmmo();
     void AddGernade();

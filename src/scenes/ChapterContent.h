@@ -147,6 +147,12 @@ public:
         std::string orbs;
         std::string health;
         std::string ammo;
+        // The grenade thrower's name on the HUD, and the caption over the grenades left.
+        std::string grenade;
+        std::string grenadesLeft;
+        // The complete panel's captions of the reward and of the coin balance.
+        std::string reward;
+        std::string coins;
     };
 
     // Which preset the bullet-time kill camera follows the player's shots with; None: no camera.

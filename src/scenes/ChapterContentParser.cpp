@@ -238,11 +238,13 @@ CC::Stage ChapterContentParser::stage(const engine::ContentReader& r, const Chap
 CC::Texts ChapterContentParser::texts(const engine::ContentReader& r) {
     const engine::ContentReader o =
         r.object({"pauseTitle", "failTitle", "completeTitle", "chapterComplete", "resume", "restart", "mainMenu",
-                  "nextLevel", "objectiveHeader", "enemiesLeft", "accuracy", "headShots", "orbs", "health", "ammo"});
+                  "nextLevel", "objectiveHeader", "enemiesLeft", "accuracy", "headShots", "orbs", "health", "ammo",
+                  "grenade", "grenadesLeft", "reward", "coins"});
     auto t = [&o](const char* name) { return o.field(name).text(false); };
     return {t("pauseTitle"), t("failTitle"),  t("completeTitle"),   t("chapterComplete"), t("resume"),
             t("restart"),    t("mainMenu"),   t("nextLevel"),       t("objectiveHeader"), t("enemiesLeft"),
-            t("accuracy"),   t("headShots"),  t("orbs"),            t("health"),          t("ammo")};
+            t("accuracy"),   t("headShots"),  t("orbs"),            t("health"),          t("ammo"),
+            t("grenade"),    t("grenadesLeft"), t("reward"),      t("coins")};
 }
 
 engine::Vec3 ChapterContentParser::floorPoint(const engine::ContentReader& r, const CC::Arena& arena) {

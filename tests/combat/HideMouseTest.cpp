@@ -40,5 +40,20 @@ TEST(HideMousePointer, HeldAtStartAndLetGoOrTakenBackByEscape) {
     EXPECT_TRUE(input.pointerLockRequested()) << "asked again every frame";
 }
 
+TEST(HideMousePointer, LeavesTheAskingToASceneThatFollowsItsGame) {
+    engine::Engine engine;
+    engine::InputState& input = engine::InputSource::install(engine).state;
+    HideMouse& mouse = engine.createObject("Pointer").addComponent<HideMouse>();
+    mouse.followsGame = true;
+    engine.step(1.0f / 60);
+    EXPECT_TRUE(mouse.MouseToggle);
+    EXPECT_FALSE(input.pointerLockRequested()) << "the scene asks, not HideMouse";
+    input.beginFrame();
+    input.pressKey("escape");
+    engine.step(1.0f / 60);
+    EXPECT_FALSE(mouse.MouseToggle) << "Escape still flips the flag";
+    EXPECT_FALSE(input.pointerLockRequested());
+}
+
 } // namespace
 } // namespace vantrel

@@ -4,9 +4,12 @@
 #include "missions/Vantrel_GameLevelCompleteScript.h"
 #include "platform/kits/fps/PlayerEventHandler.h"
 #include "platform/kits/touch/ControlNames.h"
+#include "platform/ui/Text.h"
 #include "store/Vantrel_GameConstants.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace vantrel::testing {
 namespace {
@@ -77,6 +80,13 @@ TEST_F(RainPlayThrough, LevelZeroIsWonWithTheFireButtonAndPaysItsReward) {
     EXPECT_EQ(Vantrel_GameConstants::getCash(), 540);
     EXPECT_EQ(Vantrel_GameConstants::getGamePlayerLevel(), 40);
     EXPECT_EQ(Vantrel_GameConstants::getRainLevel(), 1) << "level 1 of the chapter is open now";
+    // The panel's accuracy: the share of the fight's rounds that struck an enemy.
+    const std::string accuracy = find("AccuracyValue").getComponent<engine::Text>()->text;
+    ASSERT_FALSE(accuracy.empty());
+    ASSERT_EQ(accuracy.back(), '%');
+    const int percent = std::stoi(accuracy);
+    EXPECT_GT(percent, 0);
+    EXPECT_LE(percent, 100);
 
     // The next-level button of the panel plays level 1.
     tap({960, 420});

@@ -247,8 +247,8 @@ TEST_F(RainScene, EnemyShotsReachThePlayersHealthAndItsReadOut) {
     player().sendMessage("Damage", 10.0f);
     runFrames(1);
     EXPECT_FLOAT_EQ(player().getComponent<engine::fps::PlayerEventHandler>()->health, 90.0f);
-    // The read-out shows the health from before the hit.
-    EXPECT_EQ(find("HealthLabel").getComponent<engine::Text>()->text, "100");
+    // The damage handler writes the health from before the hit; the HUD then shows the health in play.
+    EXPECT_EQ(find("HealthLabel").getComponent<engine::Text>()->text, "90");
 }
 
 } // namespace

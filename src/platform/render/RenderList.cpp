@@ -148,7 +148,7 @@ void RenderList::finish(Engine& engine) {
                      [&](const Canvas* a, const Canvas* b) { return depthOf(a) > depthOf(b); });
     for (const auto& component : camera->gameObject().components()) {
         if (const auto* filter = enabledOn<ColorFilter>(*component)) {
-            tints.push_back(filter->tint);
+            tints.push_back(filter->applied());
         } else if (const auto* overlay = enabledOn<BloodOverlay>(*component)) {
             blood = std::max(blood, std::clamp(overlay->intensity, 0.0f, 1.0f));
         }

@@ -21,6 +21,7 @@
 #include "scenes/builders/PlayerRigBuilder.h"
 #include "scenes/runtime/ControlActions.h"
 #include "scenes/runtime/TouchInputInstaller.h"
+#include "scenes/runtime/PointerLockDuringPlay.h"
 
 #include <string>
 
@@ -40,6 +41,7 @@ void ChapterSceneBuilder::build(engine::Scene& scene, const ChapterContent& cont
     MissionHudBuilder::build(scene, content.texts, parts);
     MissionPanelsBuilder::build(scene, content.texts, parts);
     PlayerRigBuilder::build(scene, content, weapons, parts);
+    MissionHudBuilder::connectPlayer(parts);
     buildEnemyTemplates(scene, content, soldier, parts);
     LevelBuilder::buildRoutes(scene, content, parts);
     LevelBuilder::buildLevels(scene, content, parts);
@@ -90,13 +92,16 @@ void ChapterSceneBuilder::buildManager(engine::Scene& scene, ChapterSceneParts& 
     engine::GameObject& object = scene.createObject("LevelManager");
     parts.manager = &object.addComponent<ForestLevelManagerScript>();
     object.addComponent<Vantrel_DesertLevelManagerScript>();
-    // "Pause" is the HUD's pause button; Esc and a controller's Start press it too.
+    // "Pause" is the HUD's pause button; Esc and a controller's Start press it too. Once the level
+    // has failed or completed that button is gone with the HUD, and so are they.
     auto& controls = object.addComponent<ControlActions>();
     controls.bind(std::string(engine::touch::names::pause), [manager = parts.manager] {
-        if (manager) {
+        if (manager && manager->levelendcheck) {
             manager->LevelPauseFunction();
         }
     });
+    parts.pointerLock = &object.addComponent<PointerLockDuringPlay>();
+    parts.pointerLock->manager = parts.manager;
 }
 
 void ChapterSceneBuilder::buildEnemyTemplates(engine::Scene& scene, const ChapterContent& content,

@@ -10,10 +10,13 @@
 #include "platform/kits/fps/UnitType.h"
 #include "platform/ui/Text.h"
 #include "scenes/runtime/PointerLockDuringPlay.h"
+#include "scenes/runtime/HudReadouts.h"
+#include "scenes/runtime/KillCameraHud.h"
 
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace vantrel {
 
@@ -42,6 +45,9 @@ struct ChapterSceneParts {
     // The HUD's pieces that need the player, who is built after them.
     engine::Ref<GunSwipeTouchScript> weaponSwitch;
     engine::Ref<PointerLockDuringPlay> pointerLock;
+    engine::Ref<HudReadouts> readouts;
+    engine::Ref<KillCameraHud> killCameraHud;
+    std::vector<engine::Ref<engine::GameObject>> hitMarkers;
 
     std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> enemyTemplates;
     std::map<std::string, engine::Ref<engine::ai::WaypointList>, std::less<>> routes;

@@ -3,6 +3,7 @@
 #include "combat/GunSwipeTouchScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/kits/fps/SimpleCrosshair.h"
 #include "platform/kits/touch/ControlNames.h"
 #include "platform/kits/touch/TouchButton.h"
 #include "platform/kits/touch/TouchJoystick.h"
@@ -12,6 +13,9 @@
 #include "scenes/builders/UiFactory.h"
 #include "scenes/runtime/ControlActions.h"
 #include "scenes/runtime/PointerLockDuringPlay.h"
+#include "scenes/runtime/DamageDirectionIndicator.h"
+#include "scenes/runtime/HudReadouts.h"
+#include "scenes/runtime/KillCameraHud.h"
 #include "store/ChapterWeaponTable.h"
 
 namespace vantrel {
@@ -29,14 +33,21 @@ const engine::Color iconColor{0.85f, 0.8f, 0.6f, 0.9f};
 const Vec2 iconAt{1640, 930};
 constexpr float lookScale = 1.0f;
 constexpr float joystickRadius = 150;
+const Vec2 readoutSize{160, 56};
+const engine::Color hitColor{0.95f, 0.12f, 0.08f, 0.85f};
+constexpr int hitMarkerCount = 4;
 } // namespace
 
 void MissionHudBuilder::build(engine::Scene& scene, const ChapterContent::Texts& texts, ChapterSceneParts& parts) {
-    engine::GameObject& canvas = UiFactory::overlay(scene, "HUD", 0).gameObject();
+    engine::Canvas& hud = UiFactory::overlay(scene, "HUD", 0);
+    engine::GameObject& canvas = hud.gameObject();
+    parts.killCameraHud = &canvas.addComponent<KillCameraHud>();
+    parts.killCameraHud->hud = &hud;
     // First in the canvas: the look area under everything else catches only what nothing covers.
     buildControls(canvas, parts);
     buildReadouts(canvas, texts, parts);
-    buildWeaponSwitch(canvas, parts);
+    buildWeaponSwitch(canvas, texts, parts);
+    buildHitMarkers(canvas, parts);
     // Copies of the indicators go here; the objective dialog sits 132.4 above its centre.
     parts.indicatorParent = &UiFactory::node(canvas, "Indicators", UiFactory::screenCentre);
     buildIndicatorTemplates(canvas, parts);
@@ -65,7 +76,6 @@ void MissionHudBuilder::buildControls(engine::GameObject& canvas, ChapterScenePa
     touchButton(group, "GrenadeButton", names::grenade, {1560, 470}, 130, "GRENADE");
     // The pause button presses "Pause", which the manager's control actions answer.
     touchButton(group, "PauseButton", names::pause, {1840, 1010}, 100, "II");
-    parts.pointerLock = &group.addComponent<PointerLockDuringPlay>();
 }
 
 void MissionHudBuilder::touchButton(engine::GameObject& group, const std::string& name, std::string_view control,
@@ -79,21 +89,33 @@ void MissionHudBuilder::touchButton(engine::GameObject& group, const std::string
 
 void MissionHudBuilder::buildReadouts(engine::GameObject& canvas, const ChapterContent::Texts& texts,
                                       ChapterSceneParts& parts) {
-    // The stages switch the group on; the manager hides it while a panel is up.
-    UiFactory::label(canvas, "AmmoCaption", {1720, 110}, texts.ammo, 24);
+    auto& readouts = canvas.addComponent<HudReadouts>();
+    readouts.ammoTitle = texts.ammo;
+    readouts.grenadesTitle = texts.grenadesLeft;
+    readouts.ammoCaption = &UiFactory::label(canvas, "AmmoCaption", {1720, 110}, texts.ammo, 24);
     UiFactory::label(canvas, "HealthCaption", {200, 1060}, texts.health, 24);
+    // The stages switch the group on; the manager hides it while a panel is up.
     engine::GameObject& counter = UiFactory::node(canvas, "EnemyCounter", {960, 1000});
     counter.setActive(false);
     UiFactory::label(counter, "Caption", {0, 28}, texts.enemiesLeft, 26);
     parts.enemyCounter = &UiFactory::label(counter, "Count", {0, -14}, "", 44);
 
-    parts.ammoLabel = &UiFactory::label(canvas, "AmmoLabel", {1720, 60}, "", 40);
+    parts.ammoLabel = &UiFactory::label(canvas, "AmmoLabel", {1700, 60}, "", 40);
+    parts.ammoLabel->size = readoutSize;
     parts.healthLabel = &UiFactory::label(canvas, "HealthLabel", {200, 1020}, "", 40);
+    readouts.rounds = parts.ammoLabel;
+    readouts.health = parts.healthLabel;
+    readouts.spare = &UiFactory::label(canvas, "SpareLabel", {1810, 56}, "", 26, engine::TextAlign::Left);
+    readouts.spare->size = readoutSize;
+    readouts.grenadesLeft = &UiFactory::label(canvas, "GrenadeCount", {1720, 60}, "", 40);
+    readouts.grenadesLeft->gameObject().setActive(false);
+    parts.readouts = &readouts;
     // Empty unless the level carries a mission clock.
     parts.clockLabel = &UiFactory::label(canvas, "ClockLabel", {960, 900}, "", 40);
 }
 
-void MissionHudBuilder::buildWeaponSwitch(engine::GameObject& canvas, ChapterSceneParts& parts) {
+void MissionHudBuilder::buildWeaponSwitch(engine::GameObject& canvas, const ChapterContent::Texts& texts,
+                                          ChapterSceneParts& parts) {
     engine::GameObject& panel = UiFactory::node(canvas, "WeaponSwitch", iconAt);
     auto& swipe = panel.addComponent<GunSwipeTouchScript>();
     // One icon per model the shop can hand the player; the script shows the one in hand.
@@ -134,6 +156,38 @@ void MissionHudBuilder::buildWeaponSwitch(engine::GameObject& canvas, ChapterSce
         }
     });
     parts.weaponSwitch = ref;
+    engine::Ref<engine::GameObject> grenade = icon("Grenade");
+    grenade->findChild("Name")->getComponent<engine::Text>()->text = texts.grenade;
+    parts.readouts->weaponSwitch = ref;
+    parts.readouts->grenadeIcon = grenade;
+}
+
+void MissionHudBuilder::buildHitMarkers(engine::GameObject& canvas, ChapterSceneParts& parts) {
+    engine::GameObject& ring = UiFactory::node(canvas, "DamageIndicator", UiFactory::screenCentre);
+    for (int i = 0; i < hitMarkerCount; ++i) {
+        engine::GameObject& marker = UiFactory::node(ring, "Hit" + std::to_string(i), {0, 0});
+        // A short arc: the middle piece larger, placed along the ring by the indicator.
+        for (const float side : {22.0f, 30.0f, 22.0f}) {
+            UiFactory::panel(marker, "Piece", {0, 0}, {side, side}, hitColor);
+        }
+        marker.setActive(false);
+        parts.hitMarkers.emplace_back(&marker);
+    }
+}
+
+void MissionHudBuilder::connectPlayer(const ChapterSceneParts& parts) {
+    if (!parts.player) {
+        return;
+    }
+    if (parts.readouts) {
+        parts.readouts->player = parts.player;
+    }
+    if (parts.killCameraHud) {
+        parts.killCameraHud->crosshair = parts.player->getComponent<engine::fps::SimpleCrosshair>();
+    }
+    auto& indicator = parts.player->addComponent<DamageDirectionIndicator>();
+    indicator.view = parts.playerCamera ? &parts.playerCamera->gameObject() : parts.player.get();
+    indicator.markers = parts.hitMarkers;
 }
 
 void MissionHudBuilder::buildIndicatorTemplates(engine::GameObject& canvas, ChapterSceneParts& parts) {

@@ -11,11 +11,14 @@ class Scene;
 namespace vantrel {
 
 // The mission HUD of a chapter scene: the on-screen controls (the level's player-controls
-// object), the enemy counter, the ammunition, health and clock read-outs, and the templates the
-// stages copy: the enemy marker and arrow and the objective dialog.
+// object), the enemy counter, the ammunition, health and clock read-outs, the markers that show
+// where hits come from, and the templates the stages copy: the enemy marker and arrow and the
+// objective dialog.
 class MissionHudBuilder {
 public:
     static void build(engine::Scene& scene, const ChapterContent::Texts& texts, ChapterSceneParts& parts);
+    // The read-outs of the player, once he is built.
+    static void connectPlayer(const ChapterSceneParts& parts);
 
     MissionHudBuilder() = delete;
 
@@ -24,7 +27,9 @@ private:
     static void touchButton(engine::GameObject& group, const std::string& name, std::string_view control,
                             engine::Vec2 at, float size, const std::string& caption);
     static void buildReadouts(engine::GameObject& canvas, const ChapterContent::Texts& texts, ChapterSceneParts& parts);
-    static void buildWeaponSwitch(engine::GameObject& canvas, ChapterSceneParts& parts);
+    static void buildWeaponSwitch(engine::GameObject& canvas, const ChapterContent::Texts& texts,
+                                  ChapterSceneParts& parts);
+    static void buildHitMarkers(engine::GameObject& canvas, ChapterSceneParts& parts);
     static void buildIndicatorTemplates(engine::GameObject& canvas, ChapterSceneParts& parts);
     static void buildObjectiveDialog(engine::GameObject& canvas, const ChapterContent::Texts& texts,
                                      ChapterSceneParts& parts);

@@ -37,6 +37,8 @@ using engine::Vec3;
 constexpr float nearClip = 0.05f;
 constexpr float crouchShare = 0.55f;
 const engine::Color hitFlashColor{1, 0, 0, 1};
+// A red flash at full strength leaves only the red of the picture; this keeps 65% of the rest.
+constexpr float hitFlashStrength = 0.35f;
 } // namespace
 
 void PlayerRigBuilder::build(engine::Scene& scene, const ChapterContent& content, const WeaponModels& weapons,
@@ -112,6 +114,7 @@ void PlayerRigBuilder::wireDamage(GameObject& player, GameObject& eye, const Cha
                                   const ChapterSceneParts& parts) {
     auto& flash = eye.addComponent<engine::ColorFilter>();
     flash.tint = hitFlashColor;
+    flash.strength = hitFlashStrength;
     flash.setEnabled(false);
     auto& damage = player.addComponent<FPPlayerDamageHandler>();
     damage.MaxHealth = p.health;

@@ -155,6 +155,7 @@ void Motor::engage(GameObject& who, float dt) {
     fireCooldown_ = fireInterval;
     ++shotsFired_;
     if (random().value() < hitChance) {
+        who.sendMessage(damageFromMessage, transform().position());
         who.sendMessage("Damage", damagePerShot);
     }
 }

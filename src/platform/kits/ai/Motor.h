@@ -14,9 +14,12 @@ namespace engine::ai {
 // Shots reach the player as the named message "Damage" with the amount, sent to the player's
 // object. Seeing takes range, field of view and a clear line from its eyes to the player's
 // chest through the physics world: it never shoots through a wall, and a player who stays out
-// of sight for loseSightSeconds is given up.
+// of sight for loseSightSeconds is given up. Just before "Damage", a shot that lands sends
+// "DamageFrom" with the position it was fired from, for a HUD that shows where hits come from.
 class Motor : public Behaviour {
 public:
+    static constexpr const char* damageFromMessage = "DamageFrom";
+
     enum class State { Patrol, Engage, TakeCover, Dead };
 
     float walkSpeed = 1.5f;

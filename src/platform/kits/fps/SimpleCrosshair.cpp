@@ -6,7 +6,7 @@
 namespace engine::fps {
 
 bool SimpleCrosshair::shown() const {
-    if (!isActiveAndEnabled()) {
+    if (!isActiveAndEnabled() || hidden) {
         return false;
     }
     if (!events_) {

@@ -11,7 +11,7 @@ namespace engine::fps {
 class PlayerEventHandler;
 
 // The aiming mark in the middle of the screen: its texture drawn centred in `color`. Disabled it
-// is not drawn, nor while zoomed in or dead when told to hide then.
+// is not drawn, nor while hidden, nor while zoomed in or dead when told to hide then.
 class SimpleCrosshair : public Behaviour {
 public:
     Color color = Color::white();
@@ -20,6 +20,8 @@ public:
     float size = 48;
     bool hideWhileZoomed = true;
     bool hideWhenDead = true;
+    // Hidden when told, whatever else holds (another camera has the view).
+    bool hidden = false;
 
     // Whether the renderer draws it this frame.
     bool shown() const;

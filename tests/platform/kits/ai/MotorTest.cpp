@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using engine::GameObject;
 using engine::Vec3;
 using engine::ai::Motor;
@@ -195,4 +197,33 @@ TEST_F(AiMotorSight, AHitFromBehindAWallTurnsItButItCannotShoot) {
     run(1.0f);
     EXPECT_EQ(target.hits, 0);
     EXPECT_EQ(motor.shotsFired(), 0);
+}
+
+namespace {
+// Where the shots that land come from, as the player's HUD hears it.
+class ShotOrigins : public engine::Behaviour {
+public:
+    static void declareMessages(engine::Messages<ShotOrigins>& m) {
+        m.on(Motor::damageFromMessage, &ShotOrigins::from);
+        m.on("Damage", &ShotOrigins::damage);
+    }
+    void from(Vec3 origin) { origins.push_back(origin); }
+    void damage(float) { damagedAfterOrigin.push_back(origins.size() == damagedAfterOrigin.size() + 1); }
+    std::vector<Vec3> origins;
+    std::vector<bool> damagedAfterOrigin;
+};
+} // namespace
+
+TEST_F(AiMotor, AShotThatLandsSaysWhereItCameFromFirst) {
+    auto& heard = player.addComponent<ShotOrigins>();
+    enemy.transform().setPosition({2, 0, 1});
+    player.transform().setPosition({2, 0, 9});
+    run(0.6f);
+    ASSERT_EQ(heard.origins.size(), 2u);
+    EXPECT_EQ(heard.origins[0], (Vec3{2, 0, 1}));
+    EXPECT_EQ(heard.damagedAfterOrigin, (std::vector<bool>{true, true}));
+
+    motor.hitChance = 0.0f;
+    run(1.0f);
+    EXPECT_EQ(heard.origins.size(), 2u) << "a miss says nothing";
 }
