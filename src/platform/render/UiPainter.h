@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/core/Color.h"
+#include "platform/core/Rect.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Vec2.h"
 #include "platform/core/Vec3.h"
 #include "platform/render/UiVertex.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -23,6 +25,7 @@ class Toggle;
 // ones in world units on each widget's own plane. On one object the Image is the background,
 // a Toggle's box or a Slider's bar goes over it and a Text on top. A Button tints its object's
 // Image by its state (normal, pressed, disabled); without an Image it draws a panel of that colour.
+// On overlays, everything under a ScrollRect is cut to its viewport (nested ones to the overlap).
 class UiPainter {
 public:
     UiPainter(FontAtlas& font, std::vector<UiVertex>& out) : font_(font), out_(out) {}
@@ -45,6 +48,8 @@ private:
     };
 
     void paintTree(const GameObject& object, const Screen* overlay);
+    // The window area a scroll view on `object` lets its subtree show in, if it has one.
+    static std::optional<Rect> viewportOf(const GameObject& object, const Screen& overlay);
     static Frame frameFor(const GameObject& object, const Screen* overlay);
     void paintWidgets(const GameObject& object, const Frame& frame);
     void paintImage(const Image& image, const Frame& frame, Color tint);
@@ -61,6 +66,7 @@ private:
 
     FontAtlas& font_;
     std::vector<UiVertex>& out_;
+    std::optional<Rect> clip_;
 };
 
 } // namespace engine
