@@ -28,8 +28,20 @@ constexpr Vec2 backSize{220, 90};
 constexpr Vec2 noticeAt{960, 110};
 constexpr Vec2 noticeSize{1100, 100};
 constexpr Vec2 loadingBarSize{1000, 36};
+constexpr float frameWidth = 8;
 
 float pitch(const ChapterMapContent::ListLayout& list) { return list.entry.y + list.spacing; }
+
+// A frame along the inside of an entry's edges, so the face under it stays as it is.
+GameObject& highlightFrame(GameObject& entry, Vec2 size, engine::Color color) {
+    GameObject& frame = UiFactory::node(entry, "Highlight", {0, 0});
+    const Vec2 half = size * 0.5f - Vec2{frameWidth, frameWidth} * 0.5f;
+    UiFactory::panel(frame, "Top", {0, half.y}, {size.x, frameWidth}, color);
+    UiFactory::panel(frame, "Bottom", {0, -half.y}, {size.x, frameWidth}, color);
+    UiFactory::panel(frame, "Left", {-half.x, 0}, {frameWidth, size.y}, color);
+    UiFactory::panel(frame, "Right", {half.x, 0}, {frameWidth, size.y}, color);
+    return frame;
+}
 
 // The chapter button: its panel shows and the others hide, then the map takes the choice.
 void wireChapterButtons(Vantrel_ChapterSelectionScript& map) {
@@ -64,7 +76,7 @@ Vantrel_ChapterSelectionScript& ChapterMapBuilder::build(GameObject& parent, con
                 menu->setActive(false);
             }
         });
-    UiFactory::panel(back.gameObject(), "Icon", {-backSize.x / 2 + 40, 0}, {56, 56}, engine::Color::white()).sprite = "back";
+    UiFactory::panel(back.gameObject(), "Icon", {-backSize.x / 2 + 32, 0}, {44, 44}, engine::Color::white()).sprite = "back";
 
     chapterList(screen, map, content);
     // Filled after the overlay exists, but drawn before it.
@@ -107,12 +119,14 @@ GameObject& ChapterMapBuilder::chapterEntry(GameObject& list, int chapter, Vec2 
     button.size = size;
     button.interactable = about.openAtStart;
 
-    UiFactory::panel(entry, "Highlight", {0, 0}, size, content.colors.chapterHighlight).gameObject().setActive(false);
+    highlightFrame(entry, size, content.colors.chapterHighlight).setActive(false);
     const float picture = size.y * 0.65f;
     UiFactory::panel(entry, "Picture", {-size.x / 2 + size.y / 2, 0}, {picture, picture}, engine::Color{1, 1, 1, 0.85f})
         .sprite = about.picture;
-    UiFactory::label(entry, "Title", {size.y / 2, size.y * 0.18f}, about.title, size.y * 0.17f);
-    UiFactory::label(entry, "Name", {size.y / 2, -size.y * 0.16f}, about.name, size.y * 0.24f);
+    // The names sit between the picture and the lock.
+    const float textX = size.y / 2 - size.y * 0.35f;
+    UiFactory::label(entry, "Title", {textX, size.y * 0.18f}, about.title, size.y * 0.16f);
+    UiFactory::label(entry, "Name", {textX, -size.y * 0.16f}, about.name, size.y * 0.2f);
     GameObject& lock = UiFactory::panel(entry, "Lock", {size.x / 2 - size.y * 0.35f, 0}, {size.y * 0.4f, size.y * 0.4f},
                                         engine::Color{0.1f, 0.1f, 0.12f, 0.9f})
                            .gameObject();
