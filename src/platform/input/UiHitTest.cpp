@@ -72,12 +72,12 @@ void UiHitTest::topmostIn(const GameObject& object, Vec2 point, const GameObject
     if (!object.activeInHierarchy()) {
         return;
     }
-    const auto area = catchArea(object);
-    if (area && area->contains(point)) {
+    if (const auto area = catchArea(object); area && area->contains(point)) {
         top = &object;
     }
     // What a scroll view holds is only there inside its viewport.
-    if (live<ScrollRect>(object) != nullptr && !(area && area->contains(point))) {
+    const auto* view = live<ScrollRect>(object);
+    if (view != nullptr && !CanvasSpace::areaOf(object, view->size).contains(point)) {
         return;
     }
     for (const auto& child : object.children()) {
