@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 
@@ -62,6 +63,7 @@ std::optional<Rect> UiHitTest::catchArea(const GameObject& object) {
     if (const auto* b = live<Button>(object)) return CanvasSpace::areaOf(object, b->size);
     if (const auto* t = live<Toggle>(object)) return CanvasSpace::areaOf(object, t->size);
     if (const auto* s = live<Slider>(object)) return CanvasSpace::areaOf(object, s->size);
+    if (const auto* v = live<ScrollRect>(object)) return CanvasSpace::areaOf(object, v->size);
     if (const auto* i = live<Image>(object)) return CanvasSpace::areaOf(object, i->size);
     return std::nullopt;
 }
@@ -72,6 +74,11 @@ void UiHitTest::topmostIn(const GameObject& object, Vec2 point, const GameObject
     }
     if (const auto area = catchArea(object); area && area->contains(point)) {
         top = &object;
+    }
+    // What a scroll view holds is only there inside its viewport.
+    const auto* view = live<ScrollRect>(object);
+    if (view != nullptr && !CanvasSpace::areaOf(object, view->size).contains(point)) {
+        return;
     }
     for (const auto& child : object.children()) {
         topmostIn(*child, point, top);
@@ -85,14 +92,27 @@ Behaviour* UiHitTest::liveControlOn(const GameObject& object) {
     return nullptr;
 }
 
-Behaviour* UiHitTest::controlAt(const std::vector<Canvas*>& canvases, Vec2 canvasPoint) {
+const GameObject* UiHitTest::objectAt(const std::vector<Canvas*>& canvases, Vec2 canvasPoint) {
     const GameObject* top = nullptr;
     for (const Canvas* canvas : canvases) {
         topmostIn(canvas->gameObject(), canvasPoint, top);
     }
-    for (const GameObject* o = top; o != nullptr; o = o->parent()) {
+    return top;
+}
+
+Behaviour* UiHitTest::controlAt(const std::vector<Canvas*>& canvases, Vec2 canvasPoint) {
+    for (const GameObject* o = objectAt(canvases, canvasPoint); o != nullptr; o = o->parent()) {
         if (Behaviour* control = liveControlOn(*o)) {
             return interactable(*control) ? control : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+ScrollRect* UiHitTest::scrollViewAt(const std::vector<Canvas*>& canvases, Vec2 canvasPoint) {
+    for (const GameObject* o = objectAt(canvases, canvasPoint); o != nullptr; o = o->parent()) {
+        if (auto* view = o->getComponent<ScrollRect>(); view != nullptr && view->isActiveAndEnabled()) {
+            return view;
         }
     }
     return nullptr;

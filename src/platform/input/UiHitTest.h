@@ -11,6 +11,7 @@ class Behaviour;
 class Canvas;
 class Engine;
 class GameObject;
+class ScrollRect;
 struct Rect;
 
 // Which widget a press reaches. Every drawn Image and every Button, Toggle and Slider catches
@@ -18,7 +19,8 @@ struct Rect;
 // then later in tree order, as they are drawn) decides. The press goes to the nearest Button,
 // Toggle or Slider at or above that object (an icon or a label's panel on a button presses the
 // button); if that one is not interactable, or there is none, the press is swallowed, so a
-// dialog's panel shields the buttons behind it. Text never catches presses.
+// dialog's panel shields the buttons behind it. Text never catches presses. A ScrollRect catches
+// presses in its viewport, and what lies under it catches them only inside that viewport.
 class UiHitTest {
 public:
     // The live overlay canvases of the engine's scenes, bottom first. Canvases nested in another
@@ -26,11 +28,15 @@ public:
     static std::vector<Canvas*> overlayCanvases(Engine& engine);
     // The interactable control a press at `canvasPoint` reaches, if any.
     static Behaviour* controlAt(const std::vector<Canvas*>& canvases, Vec2 canvasPoint);
+    // The scroll view a press at `canvasPoint` lands in: the nearest live ScrollRect at or above
+    // the topmost object there, even when the press meets a control or is swallowed.
+    static ScrollRect* scrollViewAt(const std::vector<Canvas*>& canvases, Vec2 canvasPoint);
     // The area in which `object` catches presses, if it does.
     static std::optional<Rect> catchArea(const GameObject& object);
 
 private:
     static void collectCanvases(GameObject& object, std::vector<Canvas*>& out);
+    static const GameObject* objectAt(const std::vector<Canvas*>& canvases, Vec2 canvasPoint);
     static void topmostIn(const GameObject& object, Vec2 point, const GameObject*& top);
     static Behaviour* liveControlOn(const GameObject& object);
 };

@@ -6,6 +6,7 @@
 #include "platform/input/InputState.h"
 #include "platform/input/UiHitTest.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 
@@ -27,7 +28,7 @@ void UiPointer::update(const std::vector<Canvas*>& canvases, const InputState& i
         if (touch.phase == TouchPhase::Began) {
             // A finger id seen again is a new finger, even if the old one's end went unseen.
             std::erase_if(presses_, [&touch](const Press& p) { return p.fingerId == touch.fingerId; });
-            begin(touch.fingerId, UiHitTest::controlAt(canvases, point), point);
+            begin(touch.fingerId, UiHitTest::controlAt(canvases, point), UiHitTest::scrollViewAt(canvases, point), point);
             continue;
         }
         const auto press = std::find_if(presses_.begin(), presses_.end(),
@@ -35,11 +36,14 @@ void UiPointer::update(const std::vector<Canvas*>& canvases, const InputState& i
         if (press == presses_.end()) {
             continue;
         }
-        if (!press->target) {
+        if (!press->target && !press->scroll) {
             presses_.erase(press);
             continue;
         }
-        press->over = UiHitTest::controlAt(canvases, point) == press->target.get();
+        if (touch.phase == TouchPhase::Moved) {
+            follow(*press, point);
+        }
+        press->over = !press->dragging && press->target && UiHitTest::controlAt(canvases, point) == press->target.get();
         if (touch.phase == TouchPhase::Moved) {
             if (auto* slider = dynamic_cast<Slider*>(press->target.get())) {
                 drag(*slider, point);
@@ -50,17 +54,47 @@ void UiPointer::update(const std::vector<Canvas*>& canvases, const InputState& i
             finish(done, touch.phase == TouchPhase::Ended && done.over);
         }
     }
+    wheel(canvases, input, screen);
     refreshPressedLooks();
 }
 
-void UiPointer::begin(int fingerId, Behaviour* control, Vec2 point) {
-    if (control == nullptr) {
+void UiPointer::begin(int fingerId, Behaviour* control, ScrollRect* scroll, Vec2 point) {
+    auto* slider = dynamic_cast<Slider*>(control);
+    if (slider != nullptr) {
+        scroll = nullptr;
+    }
+    if (control == nullptr && scroll == nullptr) {
         return;
     }
-    presses_.push_back({fingerId, Ref<Behaviour>(control)});
-    if (auto* slider = dynamic_cast<Slider*>(control)) {
+    presses_.push_back({fingerId, Ref<Behaviour>(control), true, Ref<ScrollRect>(scroll), point, point});
+    if (slider != nullptr) {
         drag(*slider, point);
     }
+}
+
+void UiPointer::follow(Press& press, Vec2 point) {
+    if (!press.scroll) {
+        return;
+    }
+    if (!press.dragging && (point - press.start).length() < dragThreshold) {
+        return;
+    }
+    press.dragging = true;
+    press.scroll->scrollBy(point - press.last);
+    press.last = point;
+}
+
+void UiPointer::wheel(const std::vector<Canvas*>& canvases, const InputState& input, const Screen& screen) {
+    if (input.wheel() == 0 || input.pointerLocked()) {
+        return;
+    }
+    ScrollRect* view = UiHitTest::scrollViewAt(canvases, CanvasSpace::fromScreen(input.mousePosition(), screen));
+    if (view == nullptr) {
+        return;
+    }
+    // Turning the wheel away from the player goes back towards the top (or the left).
+    const float steps = input.wheel() * view->wheelStep;
+    view->scrollBy(view->vertical ? Vec2{0, -steps} : Vec2{steps, 0});
 }
 
 void UiPointer::finish(Press& press, bool overTarget) {

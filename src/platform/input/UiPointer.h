@@ -12,6 +12,7 @@ class Button;
 class Canvas;
 class Engine;
 class InputState;
+class ScrollRect;
 class Slider;
 struct Screen;
 
@@ -20,9 +21,15 @@ struct Screen;
 // while the finger is over it; lifting over the same widget clicks it (Button and Toggle), lifting
 // elsewhere or a cancelled touch does not. A finger on a Slider sets its value where it landed
 // and drags it; sliders taller than wide run bottom to top, the others left to right.
+// A finger that lands in a scroll view and travels `dragThreshold` becomes a drag of it: the
+// content follows the finger and the control it came down on is not clicked (sliders keep their
+// finger). The mouse wheel scrolls the view under the free pointer.
 // Runs the same in desktop and headless games: it only reads an InputState.
 class UiPointer {
 public:
+    // Canvas units a finger travels before a press in a scroll view turns into a drag.
+    static constexpr float dragThreshold = 20;
+
     void update(Engine& engine, const InputState& input);
     void update(const std::vector<Canvas*>& canvases, const InputState& input, const Screen& screen);
 
@@ -36,9 +43,15 @@ private:
         int fingerId;
         Ref<Behaviour> target;
         bool over = true;
+        Ref<ScrollRect> scroll;
+        Vec2 last;
+        Vec2 start;
+        bool dragging = false;
     };
 
-    void begin(int fingerId, Behaviour* control, Vec2 point);
+    void begin(int fingerId, Behaviour* control, ScrollRect* scroll, Vec2 point);
+    static void follow(Press& press, Vec2 point);
+    static void wheel(const std::vector<Canvas*>& canvases, const InputState& input, const Screen& screen);
     void finish(Press& press, bool overTarget);
     void refreshPressedLooks();
     static void drag(Slider& slider, Vec2 point);

@@ -5,9 +5,11 @@
 #include "platform/render/FontAtlas.h"
 #include "platform/render/IconSet.h"
 #include "platform/render/TextLayout.h"
+#include "platform/render/UiClipper.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -60,10 +62,32 @@ void UiPainter::paintTree(const GameObject& object, const Screen* overlay) {
     if (!object.activeInHierarchy()) {
         return;
     }
+    const std::size_t first = out_.size();
     paintWidgets(object, frameFor(object, overlay));
+    if (clip_) {
+        UiClipper::clip(out_, first, *clip_);
+    }
+    const std::optional<Rect> outer = clip_;
+    if (overlay != nullptr) {
+        if (const auto viewport = viewportOf(object, *overlay)) {
+            clip_ = clip_ ? UiClipper::overlap(*clip_, *viewport) : *viewport;
+        }
+    }
     for (const auto& child : object.children()) {
         paintTree(*child, overlay);
     }
+    clip_ = outer;
+}
+
+std::optional<Rect> UiPainter::viewportOf(const GameObject& object, const Screen& overlay) {
+    const ScrollRect* view = enabledOn<ScrollRect>(object);
+    if (view == nullptr) {
+        return std::nullopt;
+    }
+    const Rect area = CanvasSpace::areaOf(object, view->size);
+    const Vec2 low = CanvasSpace::toScreen({area.x, area.y}, overlay);
+    const Vec2 high = CanvasSpace::toScreen({area.xMax(), area.yMax()}, overlay);
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 UiPainter::Frame UiPainter::frameFor(const GameObject& object, const Screen* overlay) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Color.h"
+#include "platform/core/Rect.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Vec2.h"
 #include "platform/core/Vec3.h"
@@ -30,6 +31,7 @@ class Toggle;
 // (normal, pressed, disabled); without an Image it draws a panel of that colour. An Image whose
 // sprite has an icon in `icons` draws that icon, tinted by its colour, as large as fits its box
 // with its shape kept; any other named sprite is a stand-in panel with the name's first letter.
+// On overlays, everything under a ScrollRect is cut to its viewport (nested ones to the overlap).
 class UiPainter {
 public:
     UiPainter(FontAtlas& font, std::vector<UiVertex>& out, const IconSet* icons = nullptr)
@@ -61,6 +63,8 @@ private:
     };
 
     void paintTree(const GameObject& object, const Screen* overlay);
+    // The window area a scroll view on `object` lets its subtree show in, if it has one.
+    static std::optional<Rect> viewportOf(const GameObject& object, const Screen& overlay);
     static Frame frameFor(const GameObject& object, const Screen* overlay);
     void paintWidgets(const GameObject& object, const Frame& frame);
     void paintImage(const Image& image, const Frame& frame, Color tint);
@@ -85,6 +89,7 @@ private:
     FontAtlas& font_;
     std::vector<UiVertex>& out_;
     const IconSet* icons_;
+    std::optional<Rect> clip_;
 };
 
 } // namespace engine
