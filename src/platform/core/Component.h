@@ -3,6 +3,7 @@
 #include "platform/core/ComponentAllocator.h"
 #include "platform/core/Object.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -16,7 +17,7 @@ class Component : public Object {
 public:
     Component() = default;
     // A copy belongs to no object until the copier attaches it.
-    Component(const Component& other) : Object(other), cloner_(other.cloner_) {}
+    Component(const Component& other) : Object(other), cloner_(other.cloner_), footprint_(other.footprint_) {}
     Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
@@ -25,10 +26,19 @@ public:
     Engine& engine() const;
 
     std::unique_ptr<Component> clone() const { return cloner_(*this); }
+    // Bytes of the whole object, its most-derived class included.
+    std::size_t footprint() const { return footprint_; }
 
-    // Deleting through a Component pointer passes the most-derived size (virtual destructor).
+    // Deleting through a Component pointer passes the most-derived size and, for a class aligned
+    // above the default, its alignment (virtual destructor).
     static void* operator new(std::size_t size) { return ComponentAllocator::allocate(size); }
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        return ComponentAllocator::allocate(size, alignment);
+    }
     static void operator delete(void* block, std::size_t size) noexcept { ComponentAllocator::release(block, size); }
+    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+        ComponentAllocator::release(block, size, alignment);
+    }
 
 private:
     friend class GameObject;
@@ -36,6 +46,7 @@ private:
 
     GameObject* owner_ = nullptr;
     Cloner cloner_ = nullptr;
+    std::uint32_t footprint_ = 0;
     bool destroyRequested_ = false;
 };
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/core/BehaviourTable.h"
+#include "platform/core/Handle.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -9,11 +12,12 @@ class Behaviour;
 
 // The behaviours that get one kind of per-frame call, in the order they joined. Leaving leaves a
 // hole that is closed after the pass, so a behaviour may leave (or make others leave) mid-pass;
-// those that join mid-pass get their first call in the next pass.
+// those that join mid-pass get their first call in the next pass. Entries name their behaviour
+// by handle: one that outlived its behaviour is dropped, never called.
 class DispatchList {
 public:
     // `slot` is the behaviour's own record of where it sits, kept up to date by the list.
-    void add(Behaviour* b, int& slot);
+    void add(Handle handle, int& slot);
     void remove(int& slot);
 
     template <class Call>
@@ -21,8 +25,13 @@ public:
         const std::size_t count = items_.size();
         ++passDepth_;
         for (std::size_t i = 0; i < count; ++i) {
-            if (Behaviour* b = items_[i].behaviour) {
+            if (!items_[i].handle) {
+                continue;
+            }
+            if (Behaviour* b = BehaviourTable::find(items_[i].handle)) {
                 call(*b);
+            } else {
+                dropStale(i);
             }
         }
         --passDepth_;
@@ -35,9 +44,10 @@ public:
 
 private:
     struct Item {
-        Behaviour* behaviour;
-        int* slot;
+        Handle handle;
+        int* slot;  // inside the behaviour: written only while the handle is live
     };
+    void dropStale(std::size_t index);
     void compact();
 
     std::vector<Item> items_;

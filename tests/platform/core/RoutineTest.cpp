@@ -156,7 +156,7 @@ TEST(DelayedCalls, InvokeAndInvokeRepeating) {
     };
     const Case cases[] = {
         {0.5f, -1.0f, {10}},               // once, after 0.5 s
-        {0.0f, 0.5f, {1, 10, 20, 30}},     // first on the next frame, then at 0.5 s, 1 s, 1.5 s
+        {0.0f, 0.5f, {1, 10, 20, 30, 40}}, // first on the next frame, then at 0.5 s, 1 s, 1.5 s, 2 s
         {0.25f, 0.5f, {5, 15, 25, 35}},
     };
     for (const Case& c : cases) {
