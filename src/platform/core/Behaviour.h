@@ -72,24 +72,27 @@ public:
     }
 
 private:
+    friend class DispatchList;
     friend class GameObject;
     friend class Lifecycle;
     friend class Scheduler;
 
+    // Small fields first, packed, so they share the padding at the end of Component: a per-frame
+    // pass walks these objects.
     bool enabled_ = true;
     std::uint8_t hooks_ = 0;
-    const MessageTable* messages_ = nullptr;
-
     // Engine bookkeeping, never copied.
+    bool created_ : 1 = false;
+    bool live_ : 1 = false;       // onEnable has run and onDisable has not
+    bool started_ : 1 = false;
+    bool startPending_ : 1 = false;
+    bool dying_ : 1 = false;      // its destruction is under way: nothing switches it on again
+    bool destroyed_ : 1 = false;  // onDestroy has had its turn
+
+    const MessageTable* messages_ = nullptr;
     Handle handle_;
-    bool created_ = false;
-    bool live_ = false;      // onEnable has run and onDisable has not
-    bool started_ = false;
-    bool startPending_ = false;
-    bool dying_ = false;     // its destruction is under way: nothing switches it on again
-    bool destroyed_ = false; // onDestroy has had its turn
     std::uint32_t firstRoutine_ = 0xffffffffu;  // the scheduler's chain of its routines
-    int slots_[3] = {-1, -1, -1};
+    int slots_[3] = {-1, -1, -1};               // places in the dispatch lists
 };
 
 } // namespace engine

@@ -1,34 +1,58 @@
 #include "platform/core/BehaviourTable.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace engine {
 
+namespace {
+struct Storage {
+    std::vector<Behaviour*> behaviours;
+    std::vector<std::uint32_t> generations;
+    std::vector<std::uint32_t> nextFree;
+};
+
+Storage& storage() {
+    static auto* s = new Storage();
+    return *s;
+}
+} // namespace
+
+void BehaviourTable::grow() {
+    Storage& s = storage();
+    const std::uint32_t capacity = std::max<std::uint32_t>(capacity_ * 2, 1024);
+    s.behaviours.resize(capacity, nullptr);
+    s.generations.resize(capacity, 1);
+    s.nextFree.resize(capacity, 0);
+    behaviours_ = s.behaviours.data();
+    generations_ = s.generations.data();
+    capacity_ = capacity;
+}
+
 Handle BehaviourTable::add(Behaviour& behaviour) {
-    if (slots_ == nullptr) {
-        slots_ = new std::vector<Slot>();
-    }
     std::uint32_t index = 0;
     if (firstFree_ != 0) {
         index = firstFree_ - 1;
-        firstFree_ = (*slots_)[index].nextFree;
+        firstFree_ = storage().nextFree[index];
     } else {
-        index = static_cast<std::uint32_t>(slots_->size());
-        slots_->emplace_back();
+        if (used_ == capacity_) {
+            grow();
+        }
+        index = used_++;
     }
-    Slot& slot = (*slots_)[index];
-    slot.behaviour = &behaviour;
-    slot.nextFree = 0;
-    return {index, slot.generation};
+    behaviours_[index] = &behaviour;
+    return {index, generations_[index]};
 }
 
 void BehaviourTable::remove(Handle handle) {
-    Slot& slot = (*slots_)[handle.index];
-    if (slot.generation != handle.generation) {
+    if (!handle || !current(handle)) {
         return;
     }
-    slot.behaviour = nullptr;
-    // Generation 0 is reserved for "no handle".
-    slot.generation = slot.generation + 1 == 0 ? 1 : slot.generation + 1;
-    slot.nextFree = firstFree_;
+    behaviours_[handle.index] = nullptr;
+    // Generation 0 is kept for "no handle".
+    std::uint32_t& generation = generations_[handle.index];
+    generation = generation + 1 == 0 ? 1 : generation + 1;
+    storage().nextFree[handle.index] = firstFree_;
     firstFree_ = handle.index + 1;
 }
 

@@ -3,7 +3,6 @@
 #include "platform/core/Handle.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace engine {
 
@@ -18,20 +17,20 @@ class BehaviourTable {
 public:
     static Handle add(Behaviour& behaviour);
     static void remove(Handle handle);
+    // Whether the behaviour the handle was made for still exists.
+    static bool current(Handle handle) { return generations_[handle.index] == handle.generation; }
     // None once the behaviour is gone.
-    static Behaviour* find(Handle handle) {
-        const Slot& slot = (*slots_)[handle.index];
-        return slot.generation == handle.generation ? slot.behaviour : nullptr;
-    }
+    static Behaviour* find(Handle handle) { return current(handle) ? behaviours_[handle.index] : nullptr; }
 
 private:
-    struct Slot {
-        Behaviour* behaviour = nullptr;
-        std::uint32_t generation = 1;
-        std::uint32_t nextFree = 0;
-    };
-    // Never destroyed: behaviours may outlive static destruction order, as their memory does.
-    static inline std::vector<Slot>* slots_ = nullptr;
+    static void grow();
+
+    // The storage's current arrays, for the checks a per-frame pass makes; never freed, since
+    // behaviours may outlive static destruction order as their memory does.
+    static inline Behaviour** behaviours_ = nullptr;
+    static inline std::uint32_t* generations_ = nullptr;
+    static inline std::uint32_t capacity_ = 0;
+    static inline std::uint32_t used_ = 0;
     static inline std::uint32_t firstFree_ = 0;  // index + 1; 0: none free
 };
 

@@ -3,7 +3,6 @@
 #include "platform/core/ComponentAllocator.h"
 #include "platform/core/Object.h"
 
-#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -17,7 +16,7 @@ class Component : public Object {
 public:
     Component() = default;
     // A copy belongs to no object until the copier attaches it.
-    Component(const Component& other) : Object(other), cloner_(other.cloner_), footprint_(other.footprint_) {}
+    Component(const Component& other) : Object(other), kind_(other.kind_) {}
     Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
@@ -25,9 +24,9 @@ public:
     Transform& transform() const;
     Engine& engine() const;
 
-    std::unique_ptr<Component> clone() const { return cloner_(*this); }
+    std::unique_ptr<Component> clone() const { return kind_->clone(*this); }
     // Bytes of the whole object, its most-derived class included.
-    std::size_t footprint() const { return footprint_; }
+    std::size_t footprint() const { return kind_ != nullptr ? kind_->size : 0; }
 
     // Deleting through a Component pointer passes the most-derived size and, for a class aligned
     // above the default, its alignment (virtual destructor).
@@ -42,11 +41,14 @@ public:
 
 private:
     friend class GameObject;
-    using Cloner = std::unique_ptr<Component> (*)(const Component&);
+    // What the engine knows of a component's most-derived class, one record per class.
+    struct Kind {
+        std::unique_ptr<Component> (*clone)(const Component&);
+        std::size_t size;
+    };
 
     GameObject* owner_ = nullptr;
-    Cloner cloner_ = nullptr;
-    std::uint32_t footprint_ = 0;
+    const Kind* kind_ = nullptr;
     bool destroyRequested_ = false;
 };
 

@@ -16,20 +16,23 @@ class Behaviour;
 // by handle: one that outlived its behaviour is dropped, never called.
 class DispatchList {
 public:
-    // `slot` is the behaviour's own record of where it sits, kept up to date by the list.
-    void add(Handle handle, int& slot);
-    void remove(int& slot);
+    // `kind` picks which of the behaviour's slot records notes where it sits in this list.
+    explicit DispatchList(int kind) : kind_(kind) {}
+
+    void add(Behaviour& b);
+    void remove(Behaviour& b);
 
     template <class Call>
     void forEach(Call call) {
         const std::size_t count = items_.size();
         ++passDepth_;
         for (std::size_t i = 0; i < count; ++i) {
-            if (!items_[i].handle) {
+            const Item& item = items_[i];
+            if (!item.handle) {
                 continue;
             }
-            if (Behaviour* b = BehaviourTable::find(items_[i].handle)) {
-                call(*b);
+            if (BehaviourTable::current(item.handle)) {
+                call(*item.behaviour);
             } else {
                 dropStale(i);
             }
@@ -43,13 +46,16 @@ public:
     std::size_t size() const { return items_.size() - holes_; }
 
 private:
+    // The behaviour is touched only while the handle is current.
     struct Item {
+        Behaviour* behaviour;
         Handle handle;
-        int* slot;  // inside the behaviour: written only while the handle is live
     };
     void dropStale(std::size_t index);
     void compact();
+    int& slotOf(Behaviour& b) const;
 
+    int kind_;
     std::vector<Item> items_;
     std::size_t holes_ = 0;
     int passDepth_ = 0;

@@ -98,6 +98,8 @@ private:
     static std::unique_ptr<Component> cloneAs(const Component& c) {
         return std::make_unique<T>(static_cast<const T&>(c));
     }
+    template <class T>
+    static constexpr Component::Kind kindOf{&GameObject::cloneAs<T>, sizeof(T)};
     void attach(std::unique_ptr<Component> component);
     // Adopts a component without running its lifecycle (copies, scene building).
     Component& adopt(std::unique_ptr<Component> component);
@@ -133,8 +135,7 @@ T& GameObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *component;
-    static_cast<Component&>(result).cloner_ = &GameObject::cloneAs<T>;
-    static_cast<Component&>(result).footprint_ = static_cast<std::uint32_t>(sizeof(T));
+    static_cast<Component&>(result).kind_ = &GameObject::kindOf<T>;
     if constexpr (std::is_base_of_v<Behaviour, T>) {
         Behaviour& b = result;
         b.hooks_ = Behaviour::hooksOf<T>();

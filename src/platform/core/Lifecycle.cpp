@@ -172,15 +172,15 @@ void Lifecycle::disableLive(Behaviour& b) {
 }
 
 void Lifecycle::joinLists(Behaviour& b) {
-    if (b.hooks_ & Behaviour::UpdateHook) update_.add(b.handle_, b.slots_[0]);
-    if (b.hooks_ & Behaviour::LateUpdateHook) lateUpdate_.add(b.handle_, b.slots_[1]);
-    if (b.hooks_ & Behaviour::FixedUpdateHook) fixedUpdate_.add(b.handle_, b.slots_[2]);
+    if (b.hooks_ & Behaviour::UpdateHook) update_.add(b);
+    if (b.hooks_ & Behaviour::LateUpdateHook) lateUpdate_.add(b);
+    if (b.hooks_ & Behaviour::FixedUpdateHook) fixedUpdate_.add(b);
 }
 
 void Lifecycle::leaveLists(Behaviour& b) {
-    update_.remove(b.slots_[0]);
-    lateUpdate_.remove(b.slots_[1]);
-    fixedUpdate_.remove(b.slots_[2]);
+    update_.remove(b);
+    lateUpdate_.remove(b);
+    fixedUpdate_.remove(b);
 }
 
 void Lifecycle::runStarts() {

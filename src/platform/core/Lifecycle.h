@@ -57,9 +57,9 @@ private:
     Scheduler& scheduler_;
     int suspended_ = 0;
     std::vector<Ref<Behaviour>> pendingStarts_;
-    DispatchList update_;
-    DispatchList lateUpdate_;
-    DispatchList fixedUpdate_;
+    DispatchList update_{0};
+    DispatchList lateUpdate_{1};
+    DispatchList fixedUpdate_{2};
 };
 
 } // namespace engine

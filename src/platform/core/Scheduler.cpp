@@ -95,8 +95,14 @@ void Scheduler::stop(RoutineId id) {
 }
 
 void Scheduler::stopAll(Behaviour& owner) {
-    while (owner.firstRoutine_ != none) {
-        release(owner.firstRoutine_);
+    std::uint32_t slot = std::exchange(owner.firstRoutine_, none);
+    while (slot != none) {
+        Entry& e = entries_[slot];
+        const std::uint32_t next = std::exchange(e.next, none);
+        e.previous = none;
+        e.stopped = true;
+        stopped_.push_back(slot);
+        slot = next;
     }
 }
 
