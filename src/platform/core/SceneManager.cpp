@@ -73,7 +73,7 @@ void SceneManager::tearDown(Scene& scene) {
     engine_.lifecycle().teardown(objects);
 }
 
-void SceneManager::free(std::unique_ptr<Scene>& scene) {
+void SceneManager::discard(std::unique_ptr<Scene>& scene) {
     for (const auto& root : scene->roots()) {
         root->expireSubtree();
     }
@@ -87,7 +87,7 @@ void SceneManager::applyPendingLoad() {
     const int index = *pending_;
     pending_.reset();
     tearDown(*active_);
-    free(active_);
+    discard(active_);
     build(index);
 }
 
@@ -133,8 +133,8 @@ void SceneManager::unloadAll() {
     persistent_->unloading_ = true;
     tearDown(*active_);
     tearDown(*persistent_);
-    free(active_);
-    free(persistent_);
+    discard(active_);
+    discard(persistent_);
     active_ = std::make_unique<Scene>(engine_, "untitled", -1);
     persistent_ = std::make_unique<Scene>(engine_, "kept across loads", -1);
 }

@@ -57,7 +57,8 @@ private:
     };
     // The hooks and routine frames of everything in the scene; nothing is freed yet.
     void tearDown(Scene& scene);
-    void free(std::unique_ptr<Scene>& scene);
+    // Ends its life tokens, then frees it.
+    void discard(std::unique_ptr<Scene>& scene);
     void build(int index);
 
     Engine& engine_;
