@@ -20,9 +20,9 @@ using engine::Scene;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// Faults of the end of an object's life: what its hooks may still do, and in which order hooks,
-// routine frames and memory go. The memory faults show as use-after-free under the sanitizers;
-// the counters outside the behaviours show them in the plain build too.
+// The end of an object's life: what its hooks may still do, and the order in which hooks, routine
+// frames and memory go. A mistake shows as a use-after-free under the sanitizers, and in the
+// counters kept outside the behaviours in the plain build.
 
 namespace {
 constexpr float frame = 1.0f / 60.0f;
@@ -44,7 +44,7 @@ public:
     }
     void onDisable() override { hooks_->push_back("disable"); }
     void onDestroy() override { hooks_->push_back("destroy"); }
-    int spins = 0;
+    int spins = 0;  // written by the routine: a resumption after the free shows under the sanitizers
 
 private:
     Routine spin() {
