@@ -134,6 +134,14 @@ TEST_F(MissionClock, ShowsTwentyAtStartThenMinutesAndRoundedSeconds) {
     EXPECT_EQ(scene.clockLabel->text, "02:59");
 }
 
+TEST_F(MissionClock, AtSixtyFramesASecondLosesOneFramePerRepeatOfItsInterval) {
+    choose(0, 0);
+    loadChapter();
+    run(10.0f);
+    // 376 steps of 1/60 s: 173.73 s left.
+    EXPECT_EQ(scene.clockLabel->text, "02:54");
+}
+
 TEST_F(MissionClock, FailsOnceBelowTwoSecondsWhileTheSecondsStillReadTwo) {
     choose(0, 0);
     loadChapter();

@@ -3,6 +3,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 void Behaviour::setEnabled(bool enabled) {
@@ -20,7 +23,11 @@ Time& Behaviour::time() const { return engine().time(); }
 Random& Behaviour::random() const { return engine().random(); }
 
 RoutineId Behaviour::startRoutine(Routine routine) {
-    if (!gameObject().activeInHierarchy() || destroyed_) {
+    if (dying_ || gameObject().dying()) {
+        Log::warning("routine not started: object \"" + gameObject().name() + "\" is being destroyed");
+        return 0;
+    }
+    if (!gameObject().activeInHierarchy()) {
         Log::warning("routine not started: object \"" + gameObject().name() + "\" is inactive");
         return 0;
     }
@@ -37,12 +44,22 @@ Routine callAfter(std::function<void()> call, float delay) {
     call();
 }
 
-Routine callEvery(std::function<void()> call, float delay, float interval) {
-    co_await WaitSeconds{delay};
+// Waits until scaled time `at`.
+detail::WaitAwaiter until(const Time& time, double at) {
+    return {{RoutineWait::Kind::ScaledSeconds, at - time.time(), {}}};
+}
+
+// Repeats are due at start + k x interval, never measured from the previous run, so they do not
+// drift. A routine runs at most once a frame: when a long frame passes several due times, one
+// run stands for them and the next is the first due time after now.
+Routine callEvery(const Time& time, std::function<void()> call, float delay, float interval) {
+    const double start = time.time() + std::max(delay, 0.0f);
+    co_await until(time, start);
     for (;;) {
         call();
         if (interval > 0.0f) {
-            co_await WaitSeconds{interval};
+            const double passed = std::floor((time.time() + Scheduler::waitTolerance - start) / interval);
+            co_await until(time, start + (passed + 1) * interval);
         } else {
             co_await NextFrame{};
         }
@@ -55,7 +72,7 @@ RoutineId Behaviour::invoke(std::function<void()> call, float delay) {
 }
 
 RoutineId Behaviour::invokeRepeating(std::function<void()> call, float delay, float interval) {
-    return startRoutine(callEvery(std::move(call), delay, interval));
+    return startRoutine(callEvery(time(), std::move(call), delay, interval));
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/BehaviourTable.h"
 #include "platform/core/Component.h"
 #include "platform/core/Contact.h"
 #include "platform/core/Messages.h"
@@ -22,11 +23,14 @@ class Random;
 // overrides, so a behaviour without them costs nothing per frame.
 class Behaviour : public Component {
 public:
-    Behaviour() = default;
+    Behaviour() : handle_(BehaviourTable::add(*this)) {}
     Behaviour(const Behaviour& other)
-        : Component(other), enabled_(other.enabled_), hooks_(other.hooks_), messages_(other.messages_) {}
+        : Component(other), enabled_(other.enabled_), hooks_(other.hooks_), messages_(other.messages_),
+          handle_(BehaviourTable::add(*this)) {}
+    ~Behaviour() override { BehaviourTable::remove(handle_); }
 
     bool enabled() const { return enabled_; }
+    // A behaviour whose destruction is under way can no longer be enabled.
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const { return live_; }
 
@@ -68,22 +72,27 @@ public:
     }
 
 private:
+    friend class DispatchList;
     friend class GameObject;
     friend class Lifecycle;
     friend class Scheduler;
 
+    // Small fields first, packed, so they share the padding at the end of Component: a per-frame
+    // pass walks these objects.
     bool enabled_ = true;
     std::uint8_t hooks_ = 0;
-    const MessageTable* messages_ = nullptr;
-
     // Engine bookkeeping, never copied.
-    bool created_ = false;
-    bool live_ = false;      // onEnable has run and onDisable has not
-    bool started_ = false;
-    bool startPending_ = false;
-    bool destroyed_ = false;
-    int routineCount_ = 0;
-    int slots_[3] = {-1, -1, -1};
+    bool created_ : 1 = false;
+    bool live_ : 1 = false;       // onEnable has run and onDisable has not
+    bool started_ : 1 = false;
+    bool startPending_ : 1 = false;
+    bool dying_ : 1 = false;      // its destruction is under way: nothing switches it on again
+    bool destroyed_ : 1 = false;  // onDestroy has had its turn
+
+    const MessageTable* messages_ = nullptr;
+    Handle handle_;
+    std::uint32_t firstRoutine_ = 0xffffffffu;  // the scheduler's chain of its routines
+    int slots_[3] = {-1, -1, -1};               // places in the dispatch lists
 };
 
 } // namespace engine

@@ -16,7 +16,7 @@ class Component : public Object {
 public:
     Component() = default;
     // A copy belongs to no object until the copier attaches it.
-    Component(const Component& other) : Object(other), cloner_(other.cloner_) {}
+    Component(const Component& other) : Object(other), kind_(other.kind_) {}
     Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
@@ -24,18 +24,31 @@ public:
     Transform& transform() const;
     Engine& engine() const;
 
-    std::unique_ptr<Component> clone() const { return cloner_(*this); }
+    std::unique_ptr<Component> clone() const { return kind_->clone(*this); }
+    // Bytes of the whole object, its most-derived class included.
+    std::size_t footprint() const { return kind_ != nullptr ? kind_->size : 0; }
 
-    // Deleting through a Component pointer passes the most-derived size (virtual destructor).
+    // Deleting through a Component pointer passes the most-derived size and, for a class aligned
+    // above the default, its alignment (virtual destructor).
     static void* operator new(std::size_t size) { return ComponentAllocator::allocate(size); }
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        return ComponentAllocator::allocate(size, alignment);
+    }
     static void operator delete(void* block, std::size_t size) noexcept { ComponentAllocator::release(block, size); }
+    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+        ComponentAllocator::release(block, size, alignment);
+    }
 
 private:
     friend class GameObject;
-    using Cloner = std::unique_ptr<Component> (*)(const Component&);
+    // What the engine knows of a component's most-derived class, one record per class.
+    struct Kind {
+        std::unique_ptr<Component> (*clone)(const Component&);
+        std::size_t size;
+    };
 
     GameObject* owner_ = nullptr;
-    Cloner cloner_ = nullptr;
+    const Kind* kind_ = nullptr;
     bool destroyRequested_ = false;
 };
 

@@ -1,57 +1,73 @@
 #include "platform/core/ComponentAllocator.h"
 
+#include <algorithm>
 #include <array>
-#include <memory>
-#include <new>
+#include <deque>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
-#define VANTREL_PLAIN_HEAP 1
+#define VANTREL_ASAN 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define VANTREL_PLAIN_HEAP 1
+#define VANTREL_ASAN 1
 #endif
+#endif
+
+#ifdef VANTREL_ASAN
+#include <sanitizer/asan_interface.h>
+#define VANTREL_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define VANTREL_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define VANTREL_POISON(p, n) ((void)(p), (void)(n))
+#define VANTREL_UNPOISON(p, n) ((void)(p), (void)(n))
 #endif
 
 namespace engine {
 
-#ifndef VANTREL_PLAIN_HEAP
 namespace {
 
 constexpr std::size_t classCount = ComponentAllocator::largestPooled / ComponentAllocator::granularity;
 constexpr std::size_t blocksPerSlab = 256;
 
-struct FreeBlock {
-    FreeBlock* next;
-};
-
+// Free blocks are kept outside the blocks themselves, so a freed block holds nothing the
+// allocator needs and can stay poisoned whole.
 struct SizeClass {
-    FreeBlock* free = nullptr;
-    std::vector<std::unique_ptr<std::byte[]>> slabs;
+    std::deque<void*> free;
 
     void* take(std::size_t blockSize) {
-        if (free == nullptr) {
+        if (free.empty()) {
             grow(blockSize);
         }
-        FreeBlock* block = free;
-        free = block->next;
+#ifdef VANTREL_ASAN
+        // Oldest first: a freed block stays poisoned as long as possible.
+        void* block = free.front();
+        free.pop_front();
+#else
+        // Newest first: it is likely still in the cache.
+        void* block = free.back();
+        free.pop_back();
+#endif
+        VANTREL_UNPOISON(block, blockSize);
         return block;
     }
 
-    void give(void* p) {
-        auto* block = static_cast<FreeBlock*>(p);
-        block->next = free;
-        free = block;
+    void give(void* block, std::size_t blockSize) {
+        VANTREL_POISON(block, blockSize);
+        free.push_back(block);
     }
 
     void grow(std::size_t blockSize) {
-        auto slab = std::make_unique<std::byte[]>(blockSize * blocksPerSlab);
-        std::byte* base = slab.get();
-        // Thread the new blocks so the first one handed out is the lowest address.
-        for (std::size_t i = blocksPerSlab; i-- > 0;) {
-            give(base + i * blockSize);
+        // Every block is aligned to the largest power of two that divides the block size.
+        const std::size_t alignment = std::min<std::size_t>(blockSize & (~blockSize + 1), 4096);
+        auto* base = static_cast<std::byte*>(::operator new(blockSize * blocksPerSlab, std::align_val_t{alignment}));
+        VANTREL_POISON(base, blockSize * blocksPerSlab);
+        // The first one handed out is the lowest address.
+        for (std::size_t i = 0; i < blocksPerSlab; ++i) {
+            free.push_back(base + i * blockSize);
         }
-        slabs.push_back(std::move(slab));
+#ifndef VANTREL_ASAN
+        std::reverse(free.end() - static_cast<std::ptrdiff_t>(blocksPerSlab), free.end());
+#endif
     }
 };
 
@@ -61,34 +77,33 @@ std::array<SizeClass, classCount>& classes() {
     return *table;
 }
 
-std::size_t classIndex(std::size_t size) {
-    return (size + ComponentAllocator::granularity - 1) / ComponentAllocator::granularity - 1;
+// The pooled block size for a request, or 0 when it is not pooled.
+std::size_t blockSizeFor(std::size_t size, std::align_val_t alignment) {
+    const auto align = std::max(static_cast<std::size_t>(alignment), ComponentAllocator::granularity);
+    const std::size_t block = (std::max<std::size_t>(size, 1) + align - 1) / align * align;
+    return block <= ComponentAllocator::largestPooled ? block : 0;
 }
+
+SizeClass& classFor(std::size_t blockSize) { return classes()[blockSize / ComponentAllocator::granularity - 1]; }
 
 } // namespace
-#endif
 
-void* ComponentAllocator::allocate(std::size_t size) {
-#ifndef VANTREL_PLAIN_HEAP
-    if (size > 0 && size <= largestPooled) {
-        const std::size_t index = classIndex(size);
-        return classes()[index].take((index + 1) * granularity);
+void* ComponentAllocator::allocate(std::size_t size, std::align_val_t alignment) {
+    if (const std::size_t block = blockSizeFor(size, alignment)) {
+        return classFor(block).take(block);
     }
-#endif
-    return ::operator new(size);
+    return ::operator new(size, alignment);
 }
 
-void ComponentAllocator::release(void* block, std::size_t size) noexcept {
+void ComponentAllocator::release(void* block, std::size_t size, std::align_val_t alignment) noexcept {
     if (block == nullptr) {
         return;
     }
-#ifndef VANTREL_PLAIN_HEAP
-    if (size > 0 && size <= largestPooled) {
-        classes()[classIndex(size)].give(block);
+    if (const std::size_t blockSize = blockSizeFor(size, alignment)) {
+        classFor(blockSize).give(block, blockSize);
         return;
     }
-#endif
-    ::operator delete(block, size);
+    ::operator delete(block, size, alignment);
 }
 
 } // namespace engine

@@ -29,17 +29,24 @@ void DestroyQueue::process(Lifecycle& lifecycle, const Time& time) {
     std::erase_if(requests_, [](const Request& r) { return !r.object && !r.component; });
 }
 
+// Hooks, then routine frames, then memory: nothing is freed while a routine local or a weak
+// reference could still take it for alive.
 void DestroyQueue::destroyObject(GameObject& object, Lifecycle& lifecycle) {
+    if (object.dying()) {
+        return;  // asked for twice, or already going with its parent
+    }
     std::vector<GameObject*> subtree;
     object.collectSubtree(subtree);
     lifecycle.teardown(subtree);
+    object.expireSubtree();
     object.detach();  // the returned owner frees the subtree here
 }
 
 void DestroyQueue::destroyComponent(Component& component, Lifecycle& lifecycle) {
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
-        lifecycle.destroying(*b);
+        lifecycle.destroyComponent(*b);
     }
+    component.expire();
     auto& list = component.gameObject().components_;
     std::erase_if(list, [&](const auto& c) { return c.get() == &component; });
 }

@@ -1,6 +1,7 @@
 #include "platform/core/GameObject.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
 #include <algorithm>
@@ -10,7 +11,12 @@ namespace engine {
 GameObject::GameObject(Scene& scene, std::string name)
     : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    expire();
+    for (const auto& c : components_) {
+        c->expire();
+    }
+}
 
 Engine& GameObject::engine() const { return scene_->engine(); }
 
@@ -62,6 +68,13 @@ std::unique_ptr<GameObject> GameObject::detach() {
 
 void GameObject::setParent(GameObject* newParent, bool keepWorldPose) {
     if (newParent == parent_ || newParent == this || (newParent != nullptr && newParent->isChildOf(*this))) {
+        return;
+    }
+    // Moved under a dying object it would be freed without its hooks; moved out of one, it would
+    // live on with its hooks already run.
+    if (dying_ || (newParent != nullptr && newParent->dying_)) {
+        const GameObject& dying = dying_ ? *this : *newParent;
+        Log::warning("\"" + name_ + "\" not moved: \"" + dying.name_ + "\" is being destroyed");
         return;
     }
     const Vec3 worldPosition = transform_.position();
@@ -118,6 +131,10 @@ void GameObject::setAsLastSibling() {
 
 void GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = adopt(std::move(component));
+    if (dying_) {
+        Log::warning("component added to \"" + name_ + "\" stays off: the object is being destroyed");
+        return;
+    }
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         engine().lifecycle().componentAttached(*b);
     }
@@ -140,6 +157,27 @@ void GameObject::collectSubtree(std::vector<GameObject*>& out) {
     out.push_back(this);
     for (const auto& c : children_) {
         c->collectSubtree(out);
+    }
+}
+
+void GameObject::refuseBirth(const std::string& why) {
+    Log::warning("\"" + name_ + "\" not created: " + why);
+    std::vector<GameObject*> subtree;
+    collectSubtree(subtree);
+    for (GameObject* o : subtree) {
+        o->dying_ = true;
+    }
+    activeSelf_ = false;
+    refreshActiveInHierarchy();
+}
+
+void GameObject::expireSubtree() {
+    expire();
+    for (const auto& c : components_) {
+        c->expire();
+    }
+    for (const auto& child : children_) {
+        child->expireSubtree();
     }
 }
 

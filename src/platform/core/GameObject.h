@@ -82,6 +82,9 @@ public:
     void sendMessageUpwards(std::string_view name, const std::any& argument = {});
 
     bool destroyRequested() const { return destroyRequested_; }
+    // Its destruction is under way (its hooks are running or have run), or it was refused at
+    // birth: nothing is switched on, added, started or moved in or out of it any more.
+    bool dying() const { return dying_; }
 
 private:
     friend class Engine;
@@ -95,11 +98,18 @@ private:
     static std::unique_ptr<Component> cloneAs(const Component& c) {
         return std::make_unique<T>(static_cast<const T&>(c));
     }
+    template <class T>
+    static constexpr Component::Kind kindOf{&GameObject::cloneAs<T>, sizeof(T)};
     void attach(std::unique_ptr<Component> component);
     // Adopts a component without running its lifecycle (copies, scene building).
     Component& adopt(std::unique_ptr<Component> component);
     void refreshActiveInHierarchy();
     void collectSubtree(std::vector<GameObject*>& out);
+    // Made where nothing may be made (under a dying object, in a scene being unloaded): it
+    // stays switched off and is freed with its surroundings.
+    void refuseBirth(const std::string& why);
+    // Ends the life tokens of the subtree and its components, ahead of freeing it.
+    void expireSubtree();
     void setSceneRecursive(Scene& scene);
     std::unique_ptr<GameObject> detach();
     void deliver(std::string_view name, const std::any& argument);
@@ -113,6 +123,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
+    bool dying_ = false;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
@@ -124,7 +135,7 @@ T& GameObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *component;
-    static_cast<Component&>(result).cloner_ = &GameObject::cloneAs<T>;
+    static_cast<Component&>(result).kind_ = &GameObject::kindOf<T>;
     if constexpr (std::is_base_of_v<Behaviour, T>) {
         Behaviour& b = result;
         b.hooks_ = Behaviour::hooksOf<T>();

@@ -6,7 +6,6 @@
 
 namespace engine {
 
-
 void Lifecycle::hierarchyChanged(GameObject& top) {
     std::vector<GameObject*> on;
     std::vector<GameObject*> off;
@@ -58,7 +57,7 @@ void Lifecycle::activateTree(GameObject& root) {
 
 void Lifecycle::activateObject(GameObject& o) {
     // By index: a hook may add components to this very object.
-    for (std::size_t i = 0; i < o.components_.size() && o.activeInHierarchy_; ++i) {
+    for (std::size_t i = 0; i < o.components_.size() && o.activeInHierarchy_ && !o.dying_; ++i) {
         if (auto* b = dynamic_cast<Behaviour*>(o.components_[i].get())) {
             create(*b);
             enableLive(*b);
@@ -76,7 +75,7 @@ void Lifecycle::deactivateObject(GameObject& o) {
 }
 
 void Lifecycle::componentAttached(Behaviour& b) {
-    if (suspended() || !b.gameObject().activeInHierarchy_) {
+    if (suspended() || !b.gameObject().activeInHierarchy_ || b.gameObject().dying_) {
         return;
     }
     create(b);
@@ -84,7 +83,7 @@ void Lifecycle::componentAttached(Behaviour& b) {
 }
 
 void Lifecycle::enabledChanged(Behaviour& b) {
-    if (suspended() || b.destroyed_) {
+    if (suspended()) {
         return;
     }
     if (b.enabled_) {
@@ -98,6 +97,7 @@ void Lifecycle::destroying(Behaviour& b) {
     if (b.destroyed_) {
         return;
     }
+    b.dying_ = true;
     scheduler_.stopAll(b);
     disableLive(b);
     b.destroyed_ = true;
@@ -107,11 +107,20 @@ void Lifecycle::destroying(Behaviour& b) {
     scheduler_.stopAll(b);
 }
 
+void Lifecycle::destroyComponent(Behaviour& b) {
+    destroying(b);
+    scheduler_.sweep();
+}
+
 void Lifecycle::teardown(const std::vector<GameObject*>& objects) {
     for (GameObject* o : objects) {
         o->destroyRequested_ = true;
+        o->dying_ = true;
+    }
+    for (GameObject* o : objects) {
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get())) {
+                b->dying_ = true;
                 scheduler_.stopAll(*b);
                 disableLive(*b);
             }
@@ -124,10 +133,12 @@ void Lifecycle::teardown(const std::vector<GameObject*>& objects) {
             }
         }
     }
+    // Routine locals may still touch their behaviours from their destructors.
+    scheduler_.sweep();
 }
 
 void Lifecycle::create(Behaviour& b) {
-    if (b.created_ || b.destroyed_) {
+    if (b.created_ || b.dying_ || b.gameObject().dying_) {
         return;
     }
     b.created_ = true;
@@ -135,7 +146,7 @@ void Lifecycle::create(Behaviour& b) {
 }
 
 void Lifecycle::enableLive(Behaviour& b) {
-    if (b.live_ || !b.enabled_ || b.destroyed_ || !b.gameObject().activeInHierarchy_) {
+    if (b.live_ || !b.enabled_ || b.dying_ || b.gameObject().dying_ || !b.gameObject().activeInHierarchy_) {
         return;
     }
     b.live_ = true;
@@ -161,15 +172,15 @@ void Lifecycle::disableLive(Behaviour& b) {
 }
 
 void Lifecycle::joinLists(Behaviour& b) {
-    if (b.hooks_ & Behaviour::UpdateHook) update_.add(&b, b.slots_[0]);
-    if (b.hooks_ & Behaviour::LateUpdateHook) lateUpdate_.add(&b, b.slots_[1]);
-    if (b.hooks_ & Behaviour::FixedUpdateHook) fixedUpdate_.add(&b, b.slots_[2]);
+    if (b.hooks_ & Behaviour::UpdateHook) update_.add(b);
+    if (b.hooks_ & Behaviour::LateUpdateHook) lateUpdate_.add(b);
+    if (b.hooks_ & Behaviour::FixedUpdateHook) fixedUpdate_.add(b);
 }
 
 void Lifecycle::leaveLists(Behaviour& b) {
-    update_.remove(b.slots_[0]);
-    lateUpdate_.remove(b.slots_[1]);
-    fixedUpdate_.remove(b.slots_[2]);
+    update_.remove(b);
+    lateUpdate_.remove(b);
+    fixedUpdate_.remove(b);
 }
 
 void Lifecycle::runStarts() {

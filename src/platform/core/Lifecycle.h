@@ -29,9 +29,12 @@ public:
     void activateTree(GameObject& root);
     void componentAttached(Behaviour& b);
     void enabledChanged(Behaviour& b);
-    // The hooks of a behaviour that is going away (onDisable if live, then onDestroy).
-    void destroying(Behaviour& b);
-    // Objects about to be freed: every behaviour's onDisable first, then every onDestroy.
+    // A behaviour about to be freed: its hooks (onDisable if live, then onDestroy), then the
+    // frames of its routines. The caller frees it afterwards.
+    void destroyComponent(Behaviour& b);
+    // Objects about to be freed: every behaviour's onDisable first, then every onDestroy, then the
+    // frames of their routines. From the first hook on, nothing in them can be switched on again
+    // and nothing new is made under them. The caller frees them afterwards.
     void teardown(const std::vector<GameObject*>& objects);
 
     void runStarts();
@@ -42,6 +45,7 @@ public:
     std::size_t updateCount() const { return update_.size(); }
 
 private:
+    void destroying(Behaviour& b);
     void create(Behaviour& b);
     void enableLive(Behaviour& b);
     void disableLive(Behaviour& b);
@@ -53,9 +57,9 @@ private:
     Scheduler& scheduler_;
     int suspended_ = 0;
     std::vector<Ref<Behaviour>> pendingStarts_;
-    DispatchList update_;
-    DispatchList lateUpdate_;
-    DispatchList fixedUpdate_;
+    DispatchList update_{0};
+    DispatchList lateUpdate_{1};
+    DispatchList fixedUpdate_{2};
 };
 
 } // namespace engine

@@ -86,8 +86,18 @@ private:
 template <class T>
 concept DeclaresMessages = requires(Messages<T>& m) { T::declareMessages(m); };
 
+// A plain (non-template) declaration names its own class; inherited by a subclass it cannot
+// fill that subclass's table, which would then answer nothing. A class is fine when it has no
+// declaration, or one that covers it: its own, or a base's template.
+template <class T>
+concept MessageDeclarationCovers = DeclaresMessages<T> || !requires { &T::declareMessages; };
+
 template <class T>
 const MessageTable* messageTableOf() {
+    static_assert(MessageDeclarationCovers<T>,
+                  "this class inherits a base's plain declareMessages, which does not cover it: declare the base's "
+                  "messages as a template (template <class T> static void declareMessages(Messages<T>&)) or "
+                  "declare this class's own");
     if constexpr (DeclaresMessages<T>) {
         static const Messages<T> table = [] {
             Messages<T> m;

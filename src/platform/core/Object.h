@@ -17,6 +17,12 @@ public:
     std::weak_ptr<const void> lifeToken() const { return life_; }
 
 private:
+    friend class GameObject;
+    friend class DestroyQueue;
+    // Ends this thing's life for its weak references ahead of freeing it, so none of them reads a
+    // half-destroyed thing as alive.
+    void expire() { life_.reset(); }
+
     std::shared_ptr<char> life_;
 };
 

@@ -16,7 +16,9 @@ std::unique_ptr<GameObject> ObjectCopier::copyTree(const GameObject& original, S
     copy->transform_.setLocalRotation(original.transform_.localRotation());
     copy->transform_.setLocalScale(original.transform_.localScale());
     for (const auto& component : original.components_) {
+        context.beginComponent(*component);
         std::unique_ptr<Component> c = component->clone();
+        context.endComponent(*c);
         context.mapCopy(*component, *c);
         copy->adopt(std::move(c));
     }
@@ -48,6 +50,11 @@ GameObject& ObjectCopier::copy(const GameObject& original, Scene& scene, GameObj
         result.transform().setPositionAndRotation(placement->position, placement->rotation);
     }
     result.refreshActiveInHierarchy();
+    if (parent != nullptr ? parent->dying_ : scene.unloading()) {
+        result.refuseBirth(parent != nullptr ? "\"" + parent->name_ + "\" is being destroyed"
+                                             : "scene \"" + scene.name() + "\" is being unloaded");
+        return result;
+    }
     scene.engine().lifecycle().activateTree(result);
     return result;
 }

@@ -8,19 +8,38 @@
 
 namespace engine {
 
-// The untyped part of a weak reference; what copying re-points.
+// The untyped part of a weak reference; what copying re-points. While an object tree is copied
+// every reference tells the copy context how it came to be, so the context can tell the copied
+// components' own references from any other.
 class RefBase {
 public:
-    RefBase() = default;
-    RefBase(const RefBase& other) : target_(other.target_), token_(other.token_) { noteCopy(); }
+    RefBase() { noteBirth(nullptr); }
+    RefBase(const RefBase& other) : target_(other.target_), token_(other.token_) { noteBirth(&other); }
+    // Noexcept, so a growing list moves its references instead of copying them.
+    RefBase(RefBase&& other) noexcept : target_(other.target_), token_(other.token_) {
+        if (CopyContext* ctx = CopyContext::current()) {
+            ctx->moved(this, &other);
+        }
+    }
     RefBase& operator=(const RefBase& other) {
         target_ = other.target_;
         token_ = other.token_;
+        if (CopyContext* ctx = CopyContext::current()) {
+            ctx->assigned(this, &other);
+        }
+        return *this;
+    }
+    RefBase& operator=(RefBase&& other) noexcept {
+        target_ = other.target_;
+        token_ = other.token_;
+        if (CopyContext* ctx = CopyContext::current()) {
+            ctx->moved(this, &other);
+        }
         return *this;
     }
     ~RefBase() {
         if (CopyContext* ctx = CopyContext::current()) {
-            ctx->forgetRef(this);
+            ctx->forget(this);
         }
     }
 
@@ -37,12 +56,15 @@ public:
     bool operator==(const RefBase& o) const { return object() == o.object(); }
 
 protected:
-    explicit RefBase(Object* target) { repoint(target); }
+    explicit RefBase(Object* target) {
+        repoint(target);
+        noteBirth(nullptr);
+    }
 
 private:
-    void noteCopy() {
+    void noteBirth(const RefBase* source) {
         if (CopyContext* ctx = CopyContext::current()) {
-            ctx->noteRef(this);
+            ctx->born(this, source);
         }
     }
 
@@ -59,9 +81,10 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) : RefBase(upcast(target)) {}
     Ref(T& target) : RefBase(upcast(&target)) {}
+    // A conversion is a copy: the same target, the same standing in a copy being made.
     template <class U>
         requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) : RefBase(upcast(other.get())) {}
+    Ref(const Ref<U>& other) : RefBase(static_cast<const RefBase&>(other)) {}
 
     T* get() const { return static_cast<T*>(object()); }
     T* operator->() const { return get(); }

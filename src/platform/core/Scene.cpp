@@ -33,6 +33,10 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
         roots_.push_back(std::move(object));
     }
     result.refreshActiveInHierarchy();
+    if (parent != nullptr ? parent->dying() : unloading_) {
+        result.refuseBirth(parent != nullptr ? "\"" + parent->name() + "\" is being destroyed"
+                                             : "scene \"" + name_ + "\" is being unloaded");
+    }
     return result;
 }
 

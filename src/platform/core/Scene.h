@@ -23,8 +23,12 @@ public:
     // Position in the build list; -1 for a scene that is not in it.
     int buildIndex() const { return buildIndex_; }
     Engine& engine() const { return engine_; }
+    // Its objects' hooks are running for the last time; nothing new may be made in it.
+    bool unloading() const { return unloading_; }
 
-    // A new active object among the roots, or under `parent` (which must be in this scene).
+    // A new active object among the roots, or under `parent` (which must be in this scene). In a
+    // scene being unloaded or under a dying parent it is refused with a warning: the object
+    // returned stays off and goes with its surroundings.
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 
@@ -50,6 +54,7 @@ private:
     Engine& engine_;
     std::string name_;
     int buildIndex_;
+    bool unloading_ = false;
     // Before the roots: destroyed after them.
     std::unique_ptr<PhysicsStepper> physics_;
     std::vector<std::unique_ptr<GameObject>> roots_;

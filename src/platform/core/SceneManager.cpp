@@ -3,7 +3,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -54,15 +57,26 @@ void SceneManager::keepAcrossLoads(GameObject& object) {
     if (&root.scene() == persistent_.get()) {
         return;
     }
+    if (root.dying()) {
+        Log::warning("\"" + root.name() + "\" not kept across loads: it is being destroyed");
+        return;
+    }
     persistent_->adoptRoot(root.scene().releaseRoot(root));
 }
 
-void SceneManager::unload(std::unique_ptr<Scene>& scene) {
+void SceneManager::tearDown(Scene& scene) {
+    scene.unloading_ = true;
     std::vector<GameObject*> objects;
-    for (const auto& root : scene->roots()) {
+    for (const auto& root : scene.roots()) {
         root->collectSubtree(objects);
     }
     engine_.lifecycle().teardown(objects);
+}
+
+void SceneManager::discard(std::unique_ptr<Scene>& scene) {
+    for (const auto& root : scene->roots()) {
+        root->expireSubtree();
+    }
     scene.reset();
 }
 
@@ -72,10 +86,18 @@ void SceneManager::applyPendingLoad() {
     }
     const int index = *pending_;
     pending_.reset();
-    unload(active_);
-    engine_.scheduler().sweep();
-    active_ = std::make_unique<Scene>(engine_, buildList_[static_cast<std::size_t>(index)].name, index);
+    tearDown(*active_);
+    discard(active_);
+    build(index);
+}
 
+void SceneManager::build(int index) {
+    const auto& entry = buildList_[static_cast<std::size_t>(index)];
+    active_ = std::make_unique<Scene>(engine_, entry.name, index);
+    std::vector<GameObject*> keptBefore;
+    for (const auto& root : persistent_->roots()) {
+        keptBefore.push_back(root.get());
+    }
     struct Suspension {
         Lifecycle& lifecycle;
         explicit Suspension(Lifecycle& l) : lifecycle(l) { lifecycle.suspend(); }
@@ -83,21 +105,36 @@ void SceneManager::applyPendingLoad() {
     };
     {
         Suspension building(engine_.lifecycle());
-        buildList_[static_cast<std::size_t>(index)].builder(*active_);
+        entry.builder(*active_);
     }
-    std::vector<GameObject*> roots;
+
+    // Built objects come to life as if loaded from a file, those the builder kept across loads too.
+    std::vector<Ref<GameObject>> built;
     for (const auto& root : active_->roots()) {
-        roots.push_back(root.get());
+        built.emplace_back(root.get());
     }
-    for (GameObject* root : roots) {
-        engine_.lifecycle().activateTree(*root);
+    for (const auto& root : persistent_->roots()) {
+        if (std::find(keptBefore.begin(), keptBefore.end(), root.get()) == keptBefore.end()) {
+            built.emplace_back(root.get());
+        }
+    }
+    for (const Ref<GameObject>& root : built) {
+        if (GameObject* o = root.get()) {
+            engine_.lifecycle().activateTree(*o);
+        }
     }
 }
 
 void SceneManager::unloadAll() {
     pending_.reset();
-    unload(active_);
-    unload(persistent_);
+    // Both scenes are closed to newcomers before any hook runs, and stay in place until every
+    // hook of both has run.
+    active_->unloading_ = true;
+    persistent_->unloading_ = true;
+    tearDown(*active_);
+    tearDown(*persistent_);
+    discard(active_);
+    discard(persistent_);
     active_ = std::make_unique<Scene>(engine_, "untitled", -1);
     persistent_ = std::make_unique<Scene>(engine_, "kept across loads", -1);
 }

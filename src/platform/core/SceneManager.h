@@ -41,7 +41,8 @@ public:
     Scene& active() const { return *active_; }
     int activeBuildIndex() const;
     Scene& persistent() const { return *persistent_; }
-    // `object` (a root) and its subtree survive every later scene load.
+    // `object`'s root and its subtree survive every later scene load. Refused, with a warning,
+    // for an object that is being destroyed.
     void keepAcrossLoads(GameObject& object);
 
     // Carries out a pending load, if any.
@@ -54,7 +55,11 @@ private:
         std::string name;
         SceneBuilder builder;
     };
-    void unload(std::unique_ptr<Scene>& scene);
+    // The hooks and routine frames of everything in the scene; nothing is freed yet.
+    void tearDown(Scene& scene);
+    // Ends its life tokens, then frees it.
+    void discard(std::unique_ptr<Scene>& scene);
+    void build(int index);
 
     Engine& engine_;
     std::vector<Entry> buildList_;

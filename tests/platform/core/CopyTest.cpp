@@ -89,3 +89,48 @@ TEST(Copy, ACopyIsCreatedRightAwayWhenActive) {
     GameObject& copy = engine.instantiate(templ);
     EXPECT_TRUE(copy.getComponent<Enemy>()->created);
 }
+
+namespace {
+// Copies its references by hand: by conversion, by assignment, and into a list of another object.
+class HandCopied : public engine::Behaviour {
+public:
+    HandCopied() = default;
+    HandCopied(const HandCopied& o) : Behaviour(o), asBehaviour(o.bar), outside(o.outside) {
+        head = o.head;
+        listener = o.listener;
+        if (outside != nullptr) {
+            outside->push_back(o.head);
+        }
+    }
+    Ref<HealthBar> bar;
+    Ref<engine::Behaviour> asBehaviour;
+    Ref<GameObject> head;
+    std::function<GameObject*()> listener;
+    std::vector<Ref<GameObject>>* outside = nullptr;
+};
+} // namespace
+
+TEST(Copy, RepointsExactlyTheReferencesTheCopiedComponentsHold) {
+    Engine engine;
+    GameObject& templ = engine.createObject("enemy");
+    GameObject& head = engine.createObject("head", &templ);
+    auto& bar = head.addComponent<HealthBar>();
+    auto& original = templ.addComponent<HandCopied>();
+    std::vector<Ref<GameObject>> elsewhere{&head};  // a list outside the tree, naming the original
+    original.bar = &bar;
+    original.asBehaviour = &bar;
+    original.head = &head;
+    original.listener = [target = Ref<GameObject>(&head)] { return target.get(); };
+    original.outside = &elsewhere;
+
+    GameObject& copy = engine.instantiate(templ);
+    auto& copied = *copy.getComponent<HandCopied>();
+    GameObject& copiedHead = copy.child(0);
+    EXPECT_EQ(copied.asBehaviour.get(), copiedHead.getComponent<HealthBar>()) << "converted in the copy";
+    EXPECT_EQ(copied.head.get(), &copiedHead) << "assigned in the copy";
+    EXPECT_EQ(copied.listener(), &copiedHead) << "held in a copied listener";
+    ASSERT_EQ(elsewhere.size(), 2u);
+    EXPECT_EQ(elsewhere[0].get(), &head) << "outside the copy: untouched";
+    EXPECT_EQ(elsewhere[1].get(), &head) << "handed outside by the copy: keeps its target";
+    EXPECT_EQ(original.listener(), &head);
+}

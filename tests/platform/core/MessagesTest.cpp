@@ -118,3 +118,25 @@ TEST(Messages, SubclassesAnswerWhatTheirBaseDeclares) {
     EXPECT_EQ(r.tallied, 1);
     EXPECT_FLOAT_EQ(r.total, 12);
 }
+
+namespace {
+// A base that declares its messages for itself only; a subclass under it would answer nothing.
+class PlainBase : public engine::Behaviour {
+public:
+    static void declareMessages(engine::Messages<PlainBase>& m) { m.on("Ping", &PlainBase::ping); }
+    void ping() {}
+};
+class UnderPlainBase : public PlainBase {};
+
+// Declares its own, which covers it.
+class RedeclaringSubclass : public PlainBase {
+public:
+    static void declareMessages(engine::Messages<RedeclaringSubclass>& m) { m.on("Ping", &PlainBase::ping); }
+};
+} // namespace
+
+static_assert(!engine::MessageDeclarationCovers<UnderPlainBase>);
+static_assert(engine::MessageDeclarationCovers<PlainBase>);
+static_assert(engine::MessageDeclarationCovers<RedeclaringSubclass>);
+static_assert(engine::MessageDeclarationCovers<TallyingReceiver>);
+static_assert(engine::MessageDeclarationCovers<engine::Behaviour>);

@@ -156,7 +156,7 @@ TEST(DelayedCalls, InvokeAndInvokeRepeating) {
     };
     const Case cases[] = {
         {0.5f, -1.0f, {10}},               // once, after 0.5 s
-        {0.0f, 0.5f, {1, 11, 21, 31}},     // first on the next frame, then every 0.5 s
+        {0.0f, 0.5f, {1, 10, 20, 30, 40}}, // first on the next frame, then at 0.5 s, 1 s, 1.5 s, 2 s
         {0.25f, 0.5f, {5, 15, 25, 35}},
     };
     for (const Case& c : cases) {
@@ -171,5 +171,34 @@ TEST(DelayedCalls, InvokeAndInvokeRepeating) {
         }
         run(engine, 40, 0.05f);
         EXPECT_EQ(calls, c.expectedFrames) << "delay " << c.delay << " interval " << c.interval;
+    }
+}
+
+TEST(DelayedCalls, RepeatsKeepToStartPlusMultiplesOfTheInterval) {
+    struct Case {
+        const char* what;
+        float interval;
+        std::vector<float> frameSeconds;  // one entry per frame
+        int expectedCalls;
+    };
+    const std::vector<float> tenSecondsAtSixty(600, frame);
+    std::vector<float> longFrameThenSixty{0.4f};
+    longFrameThenSixty.insert(longFrameThenSixty.end(), 60, frame);
+    const Case cases[] = {
+        // Due at k x 0.02667 s for k = 0..374; each falls in a frame of its own.
+        {"a repeat longer than a frame", 0.02667f, tenSecondsAtSixty, 375},
+        {"a repeat shorter than a frame runs once a frame", 0.01f, tenSecondsAtSixty, 600},
+        // One run in the long frame, then the grid again: k = 15 (0.40005 s) to k = 52 (1.387 s).
+        {"a long frame drops the repeats it missed", 0.02667f, longFrameThenSixty, 1 + 38},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        auto& s = engine.createObject("o").addComponent<Steps>();
+        int calls = 0;
+        s.invokeRepeating([&] { ++calls; }, 0.0f, c.interval);
+        for (float seconds : c.frameSeconds) {
+            engine.step(seconds);
+        }
+        EXPECT_EQ(calls, c.expectedCalls) << c.what;
     }
 }

@@ -128,3 +128,16 @@ TEST_F(SceneLoads, ReloadingTheSameSceneBuildsItAfresh) {
     EXPECT_FALSE(before);
     EXPECT_NE(engine.activeScene().find("second-object"), nullptr);
 }
+
+TEST_F(SceneLoads, AnObjectKeptWhileItsSceneIsBuiltStillGetsItsHooks) {
+    engine.scenes().addScene("keeping", [this](Scene& s) {
+        GameObject& keeper = s.createObject("keeper");
+        keeper.addComponent<HookRecorder>(journal, "keeper");
+        s.engine().scenes().keepAcrossLoads(keeper);
+    });
+    engine.scenes().loadScene("keeping");
+    engine.step(0.01f);
+    EXPECT_THAT(only(journal, "keeper."), ElementsAre("keeper.create", "keeper.enable", "keeper.start", "keeper.update",
+                                                     "keeper.late"));
+    EXPECT_NE(engine.scenes().persistent().find("keeper"), nullptr);
+}
