@@ -4,8 +4,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/CanvasSpace.h"
 #include "platform/input/InputState.h"
+#include "platform/input/RichTextLinks.h"
 #include "platform/input/UiHitTest.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 
@@ -27,7 +29,7 @@ void UiPointer::update(const std::vector<Canvas*>& canvases, const InputState& i
         if (touch.phase == TouchPhase::Began) {
             // A finger id seen again is a new finger, even if the old one's end went unseen.
             std::erase_if(presses_, [&touch](const Press& p) { return p.fingerId == touch.fingerId; });
-            begin(touch.fingerId, UiHitTest::controlAt(canvases, point), point);
+            begin(touch.fingerId, UiHitTest::controlAt(canvases, point), point, screen);
             continue;
         }
         const auto press = std::find_if(presses_.begin(), presses_.end(),
@@ -47,23 +49,27 @@ void UiPointer::update(const std::vector<Canvas*>& canvases, const InputState& i
         } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
             Press done = *press;
             presses_.erase(press);
-            finish(done, touch.phase == TouchPhase::Ended && done.over);
+            finish(done, touch.phase == TouchPhase::Ended && done.over, point, screen);
         }
     }
     refreshPressedLooks();
 }
 
-void UiPointer::begin(int fingerId, Behaviour* control, Vec2 point) {
+void UiPointer::begin(int fingerId, Behaviour* control, Vec2 point, const Screen& screen) {
     if (control == nullptr) {
         return;
     }
-    presses_.push_back({fingerId, Ref<Behaviour>(control)});
+    std::string link;
+    if (const auto* rich = dynamic_cast<const RichText*>(control)) {
+        link = RichTextLinks::linkAt(*rich, point, screen);
+    }
+    presses_.push_back({fingerId, Ref<Behaviour>(control), true, std::move(link)});
     if (auto* slider = dynamic_cast<Slider*>(control)) {
         drag(*slider, point);
     }
 }
 
-void UiPointer::finish(Press& press, bool overTarget) {
+void UiPointer::finish(Press& press, bool overTarget, Vec2 point, const Screen& screen) {
     if (!overTarget || !press.target) {
         return;
     }
@@ -71,6 +77,9 @@ void UiPointer::finish(Press& press, bool overTarget) {
         button->click();
     } else if (auto* toggle = dynamic_cast<Toggle*>(press.target.get())) {
         toggle->click();
+    } else if (auto* rich = dynamic_cast<RichText*>(press.target.get());
+               rich != nullptr && !press.link.empty() && RichTextLinks::linkAt(*rich, point, screen) == press.link) {
+        rich->clickLink(press.link);
     }
 }
 

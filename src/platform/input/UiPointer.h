@@ -3,6 +3,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Vec2.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -19,7 +20,8 @@ struct Screen;
 // Button, Toggle or Slider (see UiHitTest) holds it until it lifts. A held Button shows pressed
 // while the finger is over it; lifting over the same widget clicks it (Button and Toggle), lifting
 // elsewhere or a cancelled touch does not. A finger on a Slider sets its value where it landed
-// and drags it; sliders taller than wide run bottom to top, the others left to right.
+// and drags it; sliders taller than wide run bottom to top, the others left to right. A finger
+// that comes down on a link of a RichText clicks that link if it lifts on the same link.
 // Runs the same in desktop and headless games: it only reads an InputState.
 class UiPointer {
 public:
@@ -36,10 +38,11 @@ private:
         int fingerId;
         Ref<Behaviour> target;
         bool over = true;
+        std::string link;  // the RichText link it came down on
     };
 
-    void begin(int fingerId, Behaviour* control, Vec2 point);
-    void finish(Press& press, bool overTarget);
+    void begin(int fingerId, Behaviour* control, Vec2 point, const Screen& screen);
+    void finish(Press& press, bool overTarget, Vec2 point, const Screen& screen);
     void refreshPressedLooks();
     static void drag(Slider& slider, Vec2 point);
 

@@ -4,6 +4,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Vec2.h"
 #include "platform/core/Vec3.h"
+#include "platform/render/TextLayout.h"
 #include "platform/render/UiVertex.h"
 
 #include <vector>
@@ -14,6 +15,7 @@ class Canvas;
 class FontAtlas;
 class GameObject;
 class Image;
+class RichText;
 class Slider;
 class Text;
 class Toggle;
@@ -52,6 +54,8 @@ private:
     void paintToggle(const Toggle& toggle, const Frame& frame);
     void paintSlider(const Slider& slider, const Frame& frame);
     void paintText(const Text& text, const Frame& frame);
+    void paintRichText(const RichText& text, const Frame& frame);
+    void glyph(const Frame& f, const PlacedGlyph& g, Color c);
 
     void rect(const Frame& f, Vec2 min, Vec2 max, Color c);
     void line(const Frame& f, Vec2 from, Vec2 to, float thickness, Color c);
