@@ -13,10 +13,19 @@ namespace vantrel {
 
 namespace {
 
-std::vector<ConsentContent::Link> readLinks(const engine::ContentReader& table, const std::vector<std::string>& inBody,
+// Every link of the body needs its row, and every row a link of the body: a row left over is
+// most often a typo of the name the body uses.
+std::vector<ConsentContent::Link> readLinks(const engine::ContentReader& table, const engine::ContentReader& body,
                                             const DeploymentLinks& deployment) {
+    const auto rows = table.entries(0);
+    for (const std::string& name : engine::RichTextMarkup::linkNames(body.text(false))) {
+        if (std::ranges::none_of(rows, [&](const auto& row) { return row.first == name; })) {
+            body.fail("links to \"" + name + "\", which the links table lacks");
+        }
+    }
+    const std::vector<std::string> inBody = engine::RichTextMarkup::linkNames(body.text(false));
     std::vector<ConsentContent::Link> links;
-    for (const auto& [name, row] : table.entries(0)) {
+    for (const auto& [name, row] : rows) {
         if (std::ranges::find(inBody, name) == inBody.end()) {
             row.fail("no link of the body is called \"" + name + "\"");
         }
@@ -46,13 +55,7 @@ ConsentContent ConsentContent::parse(std::string_view text, const std::string& f
     out.body = r.field("body").text(false);
     out.yes = r.field("yes").text(false);
     out.no = r.field("no").text(false);
-    const std::vector<std::string> inBody = engine::RichTextMarkup::linkNames(out.body);
-    out.links = readLinks(r.field("links"), inBody, deployment);
-    for (const std::string& name : inBody) {
-        if (std::ranges::none_of(out.links, [&](const Link& l) { return l.name == name; })) {
-            r.field("body").fail("links to \"" + name + "\", which the links table lacks");
-        }
-    }
+    out.links = readLinks(r.field("links"), r.field("body"), deployment);
     return out;
 }
 

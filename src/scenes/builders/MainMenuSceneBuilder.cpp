@@ -129,7 +129,10 @@ void MainMenuSceneBuilder::buildPlayerCard(engine::GameObject& front, const Main
     engine::GameObject& panel = UiFactory::panel(front, "PlayerCard", layout.at, layout.size, content.colors.panel).gameObject();
     const float top = layout.size.y / 2;
     MenuWidgets::label(panel, "Caption", {0, top - layout.fontSize}, layout.caption, layout.fontSize, content.colors.text);
-    card.LevelText = &MenuWidgets::label(panel, "LevelText", {0, 0}, "", layout.fontSize * 1.2f, content.colors.accent);
+    engine::Text& level = MenuWidgets::label(panel, "LevelText", {0, 0}, "", layout.fontSize * 1.2f, content.colors.accent);
+    // Written at run time: wide enough for any caption, so it never wraps.
+    level.size = {layout.size.x, level.fontSize * 1.4f};
+    card.LevelText = &level;
     const engine::Vec2 barAt{0, -top + layout.bar.y * 1.5f};
     UiFactory::panel(panel, "ExperienceBack", barAt, layout.bar, content.colors.button);
     engine::Image& bar = UiFactory::panel(panel, "Experience", barAt, layout.bar, content.colors.accent);
@@ -140,6 +143,7 @@ void MainMenuSceneBuilder::buildPlayerCard(engine::GameObject& front, const Main
                                                {content.coins.fontSize, content.coins.fontSize}, content.colors.accent);
     coinIcon.sprite = "coins";
     engine::Text& coins = MenuWidgets::label(front, "Coins", content.coins.at, "", content.coins.fontSize, content.colors.text);
+    coins.size = {content.coins.fontSize * 5, content.coins.fontSize * 1.4f};
     card.HeaderCash = &coins;
     parts.menu->HeaderCash = &coins;
 }
