@@ -23,8 +23,9 @@ class Toggle;
 // Turns a canvas's widgets into coloured, textured triangles, in tree order so later siblings
 // cover earlier ones. Overlay canvases come out in window pixels (see CanvasSpace), world-space
 // ones in world units on each widget's own plane. On one object the Image is the background,
-// a Toggle's box or a Slider's bar goes over it and a Text on top. A Button tints its object's
-// Image by its state (normal, pressed, disabled); without an Image it draws a panel of that colour.
+// a Toggle's box or a Slider's bar goes over it and a Text or RichText on top. A Button tints its
+// object's Image by its state (normal, pressed, disabled); without an Image it draws a panel of
+// that colour.
 class UiPainter {
 public:
     UiPainter(FontAtlas& font, std::vector<UiVertex>& out) : font_(font), out_(out) {}
