@@ -44,7 +44,7 @@ int runHeadless(engine::Engine& engine, const engine::CommandLine& cl, vantrel::
         return 2;
     }
     const long frames = cl.frames.value_or(headlessDefaultFrames);
-    for (long i = 0; i < frames; ++i) {
+    for (long i = 0; i < frames && !engine.quitRequested(); ++i) {
         engine.step(headlessFrameSeconds);
     }
     return 0;

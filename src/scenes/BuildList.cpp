@@ -1,5 +1,6 @@
 #include "scenes/BuildList.h"
 
+#include "frontend/StartupChain.h"
 #include "platform/content/ContentFile.h"
 #include "platform/content/ContentReader.h"
 
@@ -24,6 +25,50 @@ std::filesystem::path contentFileIn(const std::filesystem::path& folder, const e
     return file;
 }
 
+// A kind that must sit at exactly one build index.
+void requirePlace(const std::vector<BuildList::Entry>& entries, const std::vector<engine::ContentReader>& readers,
+                  std::string_view kind, std::size_t index, const std::string& why) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if ((i == index) != (entries[i].kind->name == kind)) {
+            readers[i].field("kind").fail("must be \"" + std::string(kind) + "\" at build index " + std::to_string(index) +
+                                          " and nowhere else: " + why);
+        }
+    }
+}
+
+// The fixed places, and a start-up chain that ends on the chapters main menu (docs/front-end.md).
+void checkOrder(const engine::ContentReader& list, const std::vector<BuildList::Entry>& entries,
+                const std::vector<engine::ContentReader>& readers) {
+    if (entries.size() <= static_cast<std::size_t>(StartupChain::secondModeGameplayIndex)) {
+        list.fail("must begin with the consent scene and the second mode's menu and \"Gameplay\"");
+    }
+    requirePlace(entries, readers, SceneKinds::consent, StartupChain::consentIndex, "the game starts with it");
+    requirePlace(entries, readers, SceneKinds::secondModeMenu, StartupChain::secondModeMenuIndex,
+                 "that mode's home button loads it by number");
+    requirePlace(entries, readers, SceneKinds::secondModeGameplay, StartupChain::secondModeGameplayIndex,
+                 "that mode's restart button loads it by number");
+    const auto gameplay = static_cast<std::size_t>(StartupChain::secondModeGameplayIndex);
+    if (entries[gameplay].name != BuildList::secondModeGameplayScene) {
+        readers[gameplay].field("name").fail("must be \"" + std::string(BuildList::secondModeGameplayScene) +
+                                             "\": the second mode's menu opens it by that name");
+    }
+    auto at = static_cast<std::size_t>(StartupChain::nextAfter(StartupChain::consentIndex));
+    while (at < entries.size() && entries[at].kind->name == SceneKinds::splash) {
+        at = static_cast<std::size_t>(StartupChain::nextAfter(static_cast<int>(at)));
+    }
+    const std::string chain = "the start-up chain (the consent scene, then the splash scenes after the second mode's two) "
+                              "must end on the main menu \"" + std::string(BuildList::mainMenuScene) + "\"";
+    if (at >= entries.size()) {
+        list.fail(chain + ", and the list ends before it");
+    }
+    if (entries[at].kind->name != SceneKinds::mainMenu) {
+        readers[at].field("kind").fail("must be \"splash\" or \"mainMenu\": " + chain);
+    }
+    if (entries[at].name != BuildList::mainMenuScene) {
+        readers[at].field("name").fail("must be \"" + std::string(BuildList::mainMenuScene) + "\": " + chain);
+    }
+}
+
 } // namespace
 
 std::vector<BuildList::Entry> BuildList::load(const std::filesystem::path& folder) {
@@ -37,8 +82,11 @@ std::vector<BuildList::Entry> BuildList::parse(std::string_view text, const std:
     const engine::ContentReader root =
         engine::ContentReader(json, std::make_shared<const std::string>(fileName), "").object({"scenes"});
     std::vector<Entry> entries;
-    for (const engine::ContentReader& e : root.field("scenes").elements(1)) {
+    std::vector<engine::ContentReader> readers;
+    const engine::ContentReader list = root.field("scenes");
+    for (const engine::ContentReader& e : list.elements(1)) {
         const engine::ContentReader o = e.object({"name", "kind", "content"});
+        readers.push_back(o);
         const engine::ContentReader name = o.field("name");
         Entry entry;
         entry.name = name.text(false);
@@ -49,6 +97,7 @@ std::vector<BuildList::Entry> BuildList::parse(std::string_view text, const std:
         entry.content = contentFileIn(folder, o.field("content"));
         entries.push_back(std::move(entry));
     }
+    checkOrder(list, entries, readers);
     return entries;
 }
 

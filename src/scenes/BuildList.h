@@ -14,6 +14,8 @@ namespace vantrel {
 class BuildList {
 public:
     static constexpr const char* fileName = "scenes.json";
+    static constexpr std::string_view mainMenuScene = "VantrelMainMenu";
+    static constexpr std::string_view secondModeGameplayScene = "Gameplay";
 
     struct Entry {
         std::string name;
@@ -24,7 +26,10 @@ public:
 
     // Reads and checks `folder`/scenes.json. Throws ContentError (file, field, value) for a
     // file that cannot be read or is not JSON, a field missing or of the wrong type, an unknown
-    // kind, a name used twice, or a content file the folder does not hold.
+    // kind, a name used twice, a content file the folder does not hold, or an order that breaks
+    // the fixed places: the consent scene at 0, the second mode's menu at 1 and its "Gameplay" at
+    // 2, and the start-up chain from the consent scene through the splash scenes to
+    // "VantrelMainMenu".
     static std::vector<Entry> load(const std::filesystem::path& folder);
     // The same for text already read; `fileName` is what errors call it.
     static std::vector<Entry> parse(std::string_view text, const std::string& fileName,

@@ -1,13 +1,20 @@
 #include "scenes/SceneKinds.h"
 
 #include "scenes/ChapterContent.h"
+#include "scenes/ConsentContent.h"
+#include "scenes/DeploymentLinks.h"
 #include "scenes/MainMenuContent.h"
 #include "scenes/WeaponModels.h"
 #include "scenes/builders/EnemyTemplateBuilder.h"
 #include "platform/anim/CharacterAsset.h"
 #include "platform/anim/CharacterAssetReader.h"
+#include "scenes/ReservedSceneContent.h"
+#include "scenes/SplashContent.h"
 #include "scenes/builders/ChapterSceneBuilder.h"
+#include "scenes/builders/ConsentSceneBuilder.h"
 #include "scenes/builders/MainMenuSceneBuilder.h"
+#include "scenes/builders/ReservedSceneBuilder.h"
+#include "scenes/builders/SplashSceneBuilder.h"
 
 #include <array>
 #include <memory>
@@ -34,9 +41,20 @@ engine::SceneBuilder prepareChapter(const std::filesystem::path& contentFile) {
     };
 }
 
+// The consent dialog's links open deployment addresses, read from the same folder.
+engine::SceneBuilder prepareConsent(const std::filesystem::path& contentFile) {
+    const DeploymentLinks links = DeploymentLinks::load(contentFile.parent_path() / DeploymentLinks::fileName);
+    auto content = std::make_shared<const ConsentContent>(ConsentContent::load(contentFile, links));
+    return [content](engine::Scene& scene) { ConsentSceneBuilder::build(scene, *content); };
+}
+
 const std::array kinds{
-    SceneKind{"mainMenu", &prepare<MainMenuContent, &MainMenuSceneBuilder::build>},
-    SceneKind{"chapter", &prepareChapter},
+    SceneKind{SceneKinds::consent, &prepareConsent},
+    SceneKind{SceneKinds::secondModeMenu, &prepare<ReservedSceneContent, &ReservedSceneBuilder::build>},
+    SceneKind{SceneKinds::secondModeGameplay, &prepare<ReservedSceneContent, &ReservedSceneBuilder::build>},
+    SceneKind{SceneKinds::splash, &prepare<SplashContent, &SplashSceneBuilder::build>},
+    SceneKind{SceneKinds::mainMenu, &prepare<MainMenuContent, &MainMenuSceneBuilder::build>},
+    SceneKind{SceneKinds::chapter, &prepareChapter},
 };
 
 const std::array<std::string_view, kinds.size()> kindNames = [] {

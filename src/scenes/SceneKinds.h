@@ -23,6 +23,14 @@ struct SceneKind {
 // kind is a builder and one row here.
 class SceneKinds {
 public:
+    static constexpr std::string_view consent = "consent";
+    // The second mode's scenes; until that mode arrives, each is a notice that leads back.
+    static constexpr std::string_view secondModeMenu = "secondModeMenu";
+    static constexpr std::string_view secondModeGameplay = "secondModeGameplay";
+    static constexpr std::string_view splash = "splash";
+    static constexpr std::string_view mainMenu = "mainMenu";
+    static constexpr std::string_view chapter = "chapter";
+
     // The names, for the build list's check.
     static std::span<const std::string_view> names();
     // nullptr for a kind this program does not build.

@@ -19,18 +19,41 @@ apptest::GameRun runWindowedGame(const std::string& arguments) {
     return apptest::runGame(arguments, "ASAN_OPTIONS='" + std::string(asan != nullptr ? asan : "") + ":detect_leaks=0'");
 }
 
-int brightPixels(const engine::Picture& picture, int x0, int y0, int x1, int y1) {
-    int bright = 0;
+// Pixels of the box (top-left origin) whose colour passes `is`.
+template <class Test>
+int pixelsWhere(const engine::Picture& picture, int x0, int y0, int x1, int y1, Test is) {
+    int count = 0;
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             const std::uint32_t p = picture.pixel(x, y);
-            const int r = static_cast<int>((p >> 16) & 0xff);
-            const int g = static_cast<int>((p >> 8) & 0xff);
-            const int b = static_cast<int>(p & 0xff);
-            bright += (r > 200 && g > 200 && b > 200) ? 1 : 0;
+            count += is(static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff)) ? 1 : 0;
         }
     }
-    return bright;
+    return count;
+}
+
+int brightPixels(const engine::Picture& picture, int x0, int y0, int x1, int y1) {
+    return pixelsWhere(picture, x0, y0, x1, y1, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
+}
+
+bool linkBlue(int r, int g, int b) { return r < 160 && g > 140 && b > 210; }
+bool accentGold(int r, int g, int b) { return r > 200 && g > 130 && g < 210 && b < 110; }
+
+// The real game in a window for `frames` frames on the wall clock, with a fresh data folder;
+// the screenshot is kept in the build folder (screenshots/) for people to look at.
+engine::Picture windowedShot(const std::string& name, const std::string& arguments, long frames) {
+    const std::filesystem::path folder = std::filesystem::path(VANTREL_BINARY).parent_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path shot = folder / (name + ".png");
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("vantrel-windowed-" + name);
+    std::filesystem::remove(shot);
+    std::filesystem::remove_all(data);
+    const apptest::GameRun o = runWindowedGame(arguments + " --frames " + std::to_string(frames) +
+                                               " --width 1280 --height 720 --screenshot '" + shot.string() +
+                                               "' --data-dir '" + data.string() + "'");
+    std::filesystem::remove_all(data);
+    EXPECT_EQ(o.exitCode, 0) << o.output;
+    return engine::Picture::readPng(shot);
 }
 
 } // namespace
@@ -69,4 +92,39 @@ TEST(WindowedGame, ChapterSceneDrawsTheWorldAndTheHud) {
     EXPECT_GT(colours.size(), 200u) << "a lit, fogged scene has many shades; a blank frame has one";
     // The health read-out sits in the top-left corner: white text over the grey sky.
     EXPECT_GT(brightPixels(picture, 60, 0, 220, 70), 100) << "the HUD's health read-out is drawn";
+}
+
+// The first start: the consent dialog over its backdrop, its body in white with the privacy link
+// in blue, and its two answers.
+TEST(WindowedGame, TheFirstStartShowsTheConsentDialog) {
+    testing_display::VirtualDisplay display;
+    if (display.missingXvfb()) {
+        GTEST_SKIP() << display.problem();
+    }
+    ASSERT_TRUE(display.ready()) << display.problem();
+    const engine::Picture picture = windowedShot("consent-dialog", "", 60);
+    ASSERT_EQ(picture.width(), 1280);
+    EXPECT_GT(pixelsWhere(picture, 430, 140, 850, 220, accentGold), 300) << "the dialog's title";
+    EXPECT_GT(brightPixels(picture, 260, 260, 1020, 420), 1500) << "the body's words";
+    EXPECT_GT(pixelsWhere(picture, 260, 260, 1020, 420, linkBlue), 150) << "the privacy link";
+    EXPECT_GT(brightPixels(picture, 360, 495, 615, 560), 80) << "the no button's caption";
+    EXPECT_GT(brightPixels(picture, 665, 495, 920, 560), 80) << "the yes button's caption";
+    EXPECT_EQ(brightPixels(picture, 0, 0, 1280, 100), 0) << "nothing but the backdrop around the dialog";
+}
+
+// The main menu of a fresh installation: the title, 300 coins, the player card at level 0 and the
+// front's buttons.
+TEST(WindowedGame, TheMainMenuShowsItsFront) {
+    testing_display::VirtualDisplay display;
+    if (display.missingXvfb()) {
+        GTEST_SKIP() << display.problem();
+    }
+    ASSERT_TRUE(display.ready()) << display.problem();
+    const engine::Picture picture = windowedShot("main-menu", "--scene VantrelMainMenu", 60);
+    ASSERT_EQ(picture.width(), 1280);
+    EXPECT_GT(pixelsWhere(picture, 430, 60, 850, 170, accentGold), 2000) << "the title";
+    EXPECT_GT(brightPixels(picture, 1140, 30, 1230, 80), 60) << "the coin balance";
+    EXPECT_GT(pixelsWhere(picture, 200, 295, 390, 345, accentGold), 150) << "the player card's level";
+    EXPECT_GT(brightPixels(picture, 720, 230, 1120, 330), 100) << "the play button's caption";
+    EXPECT_GT(brightPixels(picture, 1030, 630, 1240, 690), 50) << "the exit button's caption";
 }

@@ -113,10 +113,11 @@ TEST_P(SceneAddedByContent, LoadsByNameAndByIndex) {
     copyChanged(a.copyOf, "added.json", a.textField, shown);
     appendScene(name, a.kind, "added.json");
 
+    const int shipped = static_cast<int>(BuildList::load(content).size()) - 1;
     GameScenes::addTo(engine.scenes());
     engine::touch::TouchInput::install(engine);
-    ASSERT_EQ(engine.scenes().sceneCount(), 3);
-    ASSERT_EQ(engine.scenes().buildIndexOf(name), 2);
+    ASSERT_EQ(engine.scenes().sceneCount(), shipped + 1);
+    ASSERT_EQ(engine.scenes().buildIndexOf(name), shipped);
 
     ASSERT_TRUE(engine.scenes().loadScene(name));
     step(2);
@@ -126,15 +127,15 @@ TEST_P(SceneAddedByContent, LoadsByNameAndByIndex) {
     ASSERT_TRUE(engine.scenes().loadScene(0));
     step(2);
     EXPECT_FALSE(activeSceneShows(shown));
-    ASSERT_TRUE(engine.scenes().loadScene(2));
+    ASSERT_TRUE(engine.scenes().loadScene(shipped));
     step(2);
-    EXPECT_EQ(engine.scenes().activeBuildIndex(), 2);
+    EXPECT_EQ(engine.scenes().activeBuildIndex(), shipped);
     EXPECT_TRUE(activeSceneShows(shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SceneAddedByContent,
                          ::testing::Values(AddedScene{"chapter", "rainGame.json", "/texts/pauseTitle"},
-                                           AddedScene{"mainMenu", "mainMenu.json", "/title"}),
+                                           AddedScene{"mainMenu", "mainMenu.json", "/title/text"}),
                          [](const ::testing::TestParamInfo<AddedScene>& p) { return std::string(p.param.kind); });
 
 TEST_F(ContentFolderCopy, TheProgramStartsAnAddedChapterByName) {
@@ -182,13 +183,13 @@ TEST_P(BrokenBuildList, NamesTheFileTheFieldAndTheValue) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenBuildList,
     ::testing::Values(
-        BrokenEntry{"an unknown kind", "/scenes/1/kind", J("cutscene"), "scenes.json", "scenes[1].kind",
-                    "\"cutscene\"", "one of \"mainMenu\", \"chapter\""},
+        BrokenEntry{"an unknown kind", "/scenes/5/kind", J("cutscene"), "scenes.json", "scenes[5].kind",
+                    "\"cutscene\"", "one of \"consent\", \"secondModeMenu\""},
         BrokenEntry{"a content file the folder does not hold", "/scenes/1/content", J("snowGame.json"), "scenes.json",
                     "scenes[1].content", "\"snowGame.json\"", "names no file"},
         BrokenEntry{"a content file outside the folder", "/scenes/1/content", J("../content/rainGame.json"),
                     "scenes.json", "scenes[1].content", "\"../content/rainGame.json\"", "inside the content folder"},
-        BrokenEntry{"a name used twice", "/scenes/1/name", J("VantrelMainMenu"), "scenes.json", "scenes[1].name",
+        BrokenEntry{"a name used twice", "/scenes/5/name", J("VantrelMainMenu"), "scenes.json", "scenes[5].name",
                     "\"VantrelMainMenu\"", "already in the list"},
         BrokenEntry{"a number for a name", "/scenes/0/name", J(7), "scenes.json", "scenes[0].name", "7", "text"},
         BrokenEntry{"an empty name", "/scenes/0/name", J(""), "scenes.json", "scenes[0].name", "\"\"", "empty"},
@@ -198,8 +199,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"VantrelMainMenu\"", "object"},
         BrokenEntry{"no scenes", "/scenes", J::array(), "scenes.json", "scenes", "a list of 0 entries", "at least 1"},
         // The kind decides how the file is read: a chapter's file is no main menu.
-        BrokenEntry{"a file of another kind", "/scenes/0/content", J("rainGame.json"), "rainGame.json", "title",
-                    "(missing)", "is required"}),
+        BrokenEntry{"a file of another kind", "/scenes/4/content", J("rainGame.json"), "rainGame.json", "colors",
+                    "(missing)", "is required"},
+        // The places the game fixes, and the start-up chain.
+        BrokenEntry{"no consent scene first", "/scenes/0/kind", J("splash"), "scenes.json", "scenes[0].kind",
+                    "\"splash\"", "must be \"consent\" at build index 0"},
+        BrokenEntry{"a second consent scene", "/scenes/5/kind", J("consent"), "scenes.json", "scenes[5].kind",
+                    "\"consent\"", "nowhere else"},
+        BrokenEntry{"the second mode's menu moved", "/scenes/1/kind", J("splash"), "scenes.json", "scenes[1].kind",
+                    "\"splash\"", "home button"},
+        BrokenEntry{"the gameplay scene renamed", "/scenes/2/name", J("SniperGame"), "scenes.json", "scenes[2].name",
+                    "\"SniperGame\"", "must be \"Gameplay\""},
+        BrokenEntry{"a chapter in the start-up chain", "/scenes/3/kind", J("chapter"), "scenes.json", "scenes[3].kind",
+                    "\"chapter\"", "start-up chain"},
+        BrokenEntry{"a chain that ends on another menu", "/scenes/4/name", J("OtherMenu"), "scenes.json",
+                    "scenes[4].name", "\"OtherMenu\"", "must be \"VantrelMainMenu\""}),
     [](const ::testing::TestParamInfo<BrokenEntry>& p) {
         std::string name = p.param.what;
         for (char& c : name) {

@@ -2,7 +2,6 @@
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentFile.h"
 #include "scenes/ChapterContent.h"
-#include "scenes/MainMenuContent.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -157,16 +156,6 @@ TEST(ChapterContentFile, TheShippedChapterEscalatesFromAShortFirstLevel) {
         before = total;
     }
     EXPECT_GT(c.levels[9].stages.size(), c.levels[0].stages.size());
-}
-
-TEST(MainMenuContentFile, AMissingTextIsNamed) {
-    try {
-        MainMenuContent::parse(R"({"title": "VANTREL", "subtitle": "", "coins": "COINS"})", "mainMenu.json");
-        FAIL();
-    } catch (const engine::ContentError& e) {
-        EXPECT_EQ(e.field(), "play");
-        EXPECT_EQ(e.value(), engine::ContentError::missing);
-    }
 }
 
 } // namespace

@@ -139,7 +139,9 @@ TEST_F(RainScene, ThePausePanelsButtonsReachTheManager) {
     tap({960, 380});
     runFrames(1);
     EXPECT_EQ(engine.scenes().active().name(), "VantrelMainMenu");
-    EXPECT_EQ(raw().getInt(PrefKeys::gamePlayToWeaponScreen), 1) << "the menu is to open on the chapter map";
+    EXPECT_TRUE(find("ChapterMap").activeSelf()) << "the menu opens on the chapter map";
+    EXPECT_FALSE(find("MenuFront").activeSelf());
+    EXPECT_EQ(raw().getInt(PrefKeys::gamePlayToWeaponScreen), 0) << "the flag is spent on that one return";
 }
 
 // From the player's eye at the start of a level: how many of the first stage's enemies are in the

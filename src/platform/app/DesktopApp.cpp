@@ -84,6 +84,9 @@ bool DesktopApp::runFrame(bool keepFrame) {
     engine_.screen() = window_->drawableSize();
     const float seconds = nextFrameSeconds();
     engine_.step(seconds);
+    if (engine_.quitRequested()) {
+        return false;
+    }
     audio_->play(engine_, seconds);
     renderer_->render(engine_);
     if (keepFrame) {

@@ -44,11 +44,11 @@ public:
     DesktopApp(const DesktopApp&) = delete;
     DesktopApp& operator=(const DesktopApp&) = delete;
 
-    // Runs until the window closes, or for `frames` frames; then writes `screenshot` (a PNG of
+    // Runs until the window closes or the game quits, or for `frames` frames; then writes `screenshot` (a PNG of
     // the last frame) if asked. 0 on success, 1 (with the reason on stderr) when the screenshot
     // cannot be written.
     int run(std::optional<long> frames = std::nullopt, std::optional<std::filesystem::path> screenshot = std::nullopt);
-    // One frame; false once the player has closed the window. `keepFrame` reads the frame back
+    // One frame; false once the player has closed the window or the game has asked to quit. `keepFrame` reads the frame back
     // before it is shown (see lastFrame).
     bool runFrame(bool keepFrame = false);
     // Writes the frame kept by the last runFrame(true) as a PNG; throws std::runtime_error.

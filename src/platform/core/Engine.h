@@ -52,6 +52,11 @@ public:
     void destroy(GameObject& object, float delay = 0);
     void destroy(Component& component, float delay = 0);
 
+    // The game asks to end (an exit button). The loop driving the engine stops after this frame;
+    // the program then closes the store and the window as on any normal exit.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     // Most fixed steps one frame may run; a longer frame lets physics fall behind instead of
     // spiralling.
     static constexpr int maxFixedStepsPerFrame = 8;
@@ -68,6 +73,7 @@ private:
     SceneManager scenes_;
     PhysicsStepper* physics_ = nullptr;
     double fixedAccumulator_ = 0;
+    bool quitRequested_ = false;
 };
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 
@@ -27,7 +28,7 @@ bool interactable(const Behaviour& control) {
     if (const auto* b = dynamic_cast<const Button*>(&control)) return b->interactable;
     if (const auto* t = dynamic_cast<const Toggle*>(&control)) return t->interactable;
     if (const auto* s = dynamic_cast<const Slider*>(&control)) return s->interactable;
-    return false;
+    return dynamic_cast<const RichText*>(&control) != nullptr;
 }
 } // namespace
 
@@ -65,6 +66,7 @@ std::optional<Rect> UiHitTest::catchArea(const GameObject& object) {
     if (const auto* s = live<Slider>(object)) return CanvasSpace::areaOf(object, s->size);
     if (const auto* v = live<ScrollRect>(object)) return CanvasSpace::areaOf(object, v->size);
     if (const auto* i = live<Image>(object)) return CanvasSpace::areaOf(object, i->size);
+    if (const auto* r = live<RichText>(object); r != nullptr && r->hasLinks()) return CanvasSpace::areaOf(object, r->size);
     return std::nullopt;
 }
 
@@ -89,6 +91,7 @@ Behaviour* UiHitTest::liveControlOn(const GameObject& object) {
     if (auto* b = object.getComponent<Button>(); b != nullptr && b->isActiveAndEnabled()) return b;
     if (auto* t = object.getComponent<Toggle>(); t != nullptr && t->isActiveAndEnabled()) return t;
     if (auto* s = object.getComponent<Slider>(); s != nullptr && s->isActiveAndEnabled()) return s;
+    if (auto* r = object.getComponent<RichText>(); r != nullptr && r->isActiveAndEnabled() && r->hasLinks()) return r;
     return nullptr;
 }
 

@@ -19,8 +19,10 @@ struct Rect;
 // then later in tree order, as they are drawn) decides. The press goes to the nearest Button,
 // Toggle or Slider at or above that object (an icon or a label's panel on a button presses the
 // button); if that one is not interactable, or there is none, the press is swallowed, so a
-// dialog's panel shields the buttons behind it. Text never catches presses. A ScrollRect catches
-// presses in its viewport, and what lies under it catches them only inside that viewport.
+// dialog's panel shields the buttons behind it. Text never catches presses; a RichText that holds
+// links catches them in its box and is a control of its own (the pointer finds the link). A
+// ScrollRect catches presses in its viewport, and what lies under it catches them only inside
+// that viewport.
 class UiHitTest {
 public:
     // The live overlay canvases of the engine's scenes, bottom first. Canvases nested in another

@@ -4,9 +4,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/CanvasSpace.h"
 #include "platform/input/InputState.h"
+#include "platform/input/RichTextLinks.h"
 #include "platform/input/UiHitTest.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 
@@ -28,7 +30,8 @@ void UiPointer::update(const std::vector<Canvas*>& canvases, const InputState& i
         if (touch.phase == TouchPhase::Began) {
             // A finger id seen again is a new finger, even if the old one's end went unseen.
             std::erase_if(presses_, [&touch](const Press& p) { return p.fingerId == touch.fingerId; });
-            begin(touch.fingerId, UiHitTest::controlAt(canvases, point), UiHitTest::scrollViewAt(canvases, point), point);
+            begin(touch.fingerId, UiHitTest::controlAt(canvases, point), UiHitTest::scrollViewAt(canvases, point), point,
+                  screen);
             continue;
         }
         const auto press = std::find_if(presses_.begin(), presses_.end(),
@@ -51,14 +54,14 @@ void UiPointer::update(const std::vector<Canvas*>& canvases, const InputState& i
         } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
             Press done = *press;
             presses_.erase(press);
-            finish(done, touch.phase == TouchPhase::Ended && done.over);
+            finish(done, touch.phase == TouchPhase::Ended && done.over, point, screen);
         }
     }
     wheel(canvases, input, screen);
     refreshPressedLooks();
 }
 
-void UiPointer::begin(int fingerId, Behaviour* control, ScrollRect* scroll, Vec2 point) {
+void UiPointer::begin(int fingerId, Behaviour* control, ScrollRect* scroll, Vec2 point, const Screen& screen) {
     auto* slider = dynamic_cast<Slider*>(control);
     if (slider != nullptr) {
         scroll = nullptr;
@@ -66,7 +69,11 @@ void UiPointer::begin(int fingerId, Behaviour* control, ScrollRect* scroll, Vec2
     if (control == nullptr && scroll == nullptr) {
         return;
     }
-    presses_.push_back({fingerId, Ref<Behaviour>(control), true, Ref<ScrollRect>(scroll), point, point});
+    std::string link;
+    if (const auto* rich = dynamic_cast<const RichText*>(control)) {
+        link = RichTextLinks::linkAt(*rich, point, screen);
+    }
+    presses_.push_back({fingerId, Ref<Behaviour>(control), true, Ref<ScrollRect>(scroll), point, point, false, std::move(link)});
     if (slider != nullptr) {
         drag(*slider, point);
     }
@@ -97,7 +104,7 @@ void UiPointer::wheel(const std::vector<Canvas*>& canvases, const InputState& in
     view->scrollBy(view->vertical ? Vec2{0, -steps} : Vec2{steps, 0});
 }
 
-void UiPointer::finish(Press& press, bool overTarget) {
+void UiPointer::finish(Press& press, bool overTarget, Vec2 point, const Screen& screen) {
     if (!overTarget || !press.target) {
         return;
     }
@@ -105,6 +112,9 @@ void UiPointer::finish(Press& press, bool overTarget) {
         button->click();
     } else if (auto* toggle = dynamic_cast<Toggle*>(press.target.get())) {
         toggle->click();
+    } else if (auto* rich = dynamic_cast<RichText*>(press.target.get());
+               rich != nullptr && !press.link.empty() && RichTextLinks::linkAt(*rich, point, screen) == press.link) {
+        rich->clickLink(press.link);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Vec2.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -24,6 +25,7 @@ struct Screen;
 // A finger that lands in a scroll view and travels `dragThreshold` becomes a drag of it: the
 // content follows the finger and the control it came down on is not clicked (sliders keep their
 // finger). The mouse wheel scrolls the view under the free pointer.
+// A finger that comes down on a link of a RichText clicks that link if it lifts on the same link.
 // Runs the same in desktop and headless games: it only reads an InputState.
 class UiPointer {
 public:
@@ -47,12 +49,13 @@ private:
         Vec2 last;
         Vec2 start;
         bool dragging = false;
+        std::string link;  // the RichText link it came down on
     };
 
-    void begin(int fingerId, Behaviour* control, ScrollRect* scroll, Vec2 point);
+    void begin(int fingerId, Behaviour* control, ScrollRect* scroll, Vec2 point, const Screen& screen);
     static void follow(Press& press, Vec2 point);
     static void wheel(const std::vector<Canvas*>& canvases, const InputState& input, const Screen& screen);
-    void finish(Press& press, bool overTarget);
+    void finish(Press& press, bool overTarget, Vec2 point, const Screen& screen);
     void refreshPressedLooks();
     static void drag(Slider& slider, Vec2 point);
 

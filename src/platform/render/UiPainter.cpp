@@ -4,12 +4,14 @@
 #include "platform/input/CanvasSpace.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/IconSet.h"
+#include "platform/render/RichTextLayout.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/UiClipper.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -124,6 +126,9 @@ void UiPainter::paintWidgets(const GameObject& object, const Frame& frame) {
     }
     if (const Text* text = enabledOn<Text>(object)) {
         paintText(*text, frame);
+    }
+    if (const RichText* rich = enabledOn<RichText>(object)) {
+        paintRichText(*rich, frame);
     }
 }
 
@@ -264,6 +269,36 @@ void UiPainter::rect(const Frame& f, Vec2 min, Vec2 max, Color c, const Texture*
     corner(f, min, c, texture);
     corner(f, max, c, texture);
     corner(f, {min.x, max.y}, c, texture);
+}
+
+// Laid out exactly as the pointer lays it out (RichTextLinks), so a link is pressed where it shows.
+void UiPainter::paintRichText(const RichText& text, const Frame& frame) {
+    if (text.text.empty()) {
+        return;
+    }
+    const float unit = std::min(frame.unitX, frame.unitY);
+    const Frame flat{frame.origin, frame.xDir, frame.yDir, unit, unit};
+    const float px = text.fontSize * unit;
+    const auto runs = text.runs();
+    const RichTextLayout::Result laid = RichTextLayout::layout(font_, runs, px, text.size.x * frame.unitX, text.align);
+    for (const RichTextLayout::RunGlyph& g : laid.glyphs) {
+        glyph(flat, g.placed, runs[g.run].isLink() ? text.linkColor : text.color);
+    }
+    const float thickness = std::max(1.0f, 0.06f * px);
+    for (const RichTextLayout::LinkArea& a : laid.links) {
+        const float y = a.baseline - 0.12f * px;
+        rect(flat, {a.left, y - thickness}, {a.right, y}, text.linkColor);
+    }
+}
+
+void UiPainter::glyph(const Frame& f, const PlacedGlyph& g, Color c) {
+    const Glyph& q = g.glyph;
+    vertex(f, {g.left(), g.bottom()}, q.u0, q.v1, c);
+    vertex(f, {g.right(), g.bottom()}, q.u1, q.v1, c);
+    vertex(f, {g.right(), g.top()}, q.u1, q.v0, c);
+    vertex(f, {g.left(), g.bottom()}, q.u0, q.v1, c);
+    vertex(f, {g.right(), g.top()}, q.u1, q.v0, c);
+    vertex(f, {g.left(), g.top()}, q.u0, q.v0, c);
 }
 
 void UiPainter::line(const Frame& f, Vec2 from, Vec2 to, float thickness, Color c) {

@@ -6,6 +6,7 @@
 #include "platform/core/Vec2.h"
 #include "platform/core/Vec3.h"
 #include "platform/render/FontAtlas.h"
+#include "platform/render/TextLayout.h"
 #include "platform/render/UiVertex.h"
 
 #include <optional>
@@ -19,6 +20,7 @@ class GameObject;
 class IconSet;
 class Image;
 struct Icon;
+class RichText;
 class Slider;
 class Text;
 class Toggle;
@@ -27,7 +29,7 @@ class Toggle;
 // cover earlier ones. Overlay canvases come out in window pixels (see CanvasSpace), world-space
 // ones in world units on each widget's own plane; a widget turned about its z axis is drawn
 // turned (hit areas stay upright). On one object the Image is the background, a Toggle's box or
-// a Slider's bar goes over it and a Text on top. A Button tints its object's Image by its state
+// a Slider's bar goes over it and a Text or RichText on top. A Button tints its object's Image by its state
 // (normal, pressed, disabled); without an Image it draws a panel of that colour. An Image whose
 // sprite has an icon in `icons` draws that icon, tinted by its colour, as large as fits its box
 // with its shape kept; any other named sprite is a stand-in panel with the name's first letter.
@@ -78,6 +80,8 @@ private:
     void paintToggle(const Toggle& toggle, const Frame& frame);
     void paintSlider(const Slider& slider, const Frame& frame);
     void paintText(const Text& text, const Frame& frame);
+    void paintRichText(const RichText& text, const Frame& frame);
+    void glyph(const Frame& f, const PlacedGlyph& g, Color c);
 
     void rect(const Frame& f, Vec2 min, Vec2 max, Color c, const Texture* texture = nullptr);
     void line(const Frame& f, Vec2 from, Vec2 to, float thickness, Color c);
