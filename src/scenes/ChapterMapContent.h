@@ -67,6 +67,8 @@ public:
     Colors colors;
 
     // Throws ContentError (file, field, value) for anything missing, mistyped or unknown.
+    static constexpr const char* fileName = "chapterMap.json";
+
     static ChapterMapContent load(const std::filesystem::path& path);
     static ChapterMapContent parse(std::string_view text, const std::string& fileName);
 };

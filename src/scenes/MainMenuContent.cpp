@@ -66,7 +66,9 @@ MainMenuContent MainMenuContent::load(const std::filesystem::path& path) {
     const std::filesystem::path folder = path.parent_path();
     DeploymentLinks links = DeploymentLinks::load(folder / DeploymentLinks::fileName);
     ConsentContent consent = ConsentContent::load(folder / ConsentContent::fileName, links);
-    return parse(engine::ContentFile::readText(path), path.string(), std::move(consent), std::move(links));
+    MainMenuContent out = parse(engine::ContentFile::readText(path), path.string(), std::move(consent), std::move(links));
+    out.chapterMap = ChapterMapContent::load(folder / ChapterMapContent::fileName);
+    return out;
 }
 
 MainMenuContent MainMenuContent::parse(std::string_view text, const std::string& fileName, ConsentContent consent,

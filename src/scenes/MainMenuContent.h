@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/ChapterMapContent.h"
 #include "scenes/ConsentContent.h"
 #include "scenes/DeploymentLinks.h"
 #include "scenes/MenuLook.h"
@@ -56,10 +57,11 @@ public:
     ExitDialog exit;
     ConsentContent consent;
     DeploymentLinks links;
+    ChapterMapContent chapterMap;
 
     const ButtonLayout& button(std::string_view name) const;
 
-    // Reads and checks `path` and its consent.json and deployment.json neighbours. Throws
+    // Reads and checks `path` and its consent.json, deployment.json and chapterMap.json neighbours. Throws
     // ContentError (file, field, value) for anything missing, mistyped, out of range or unknown.
     static MainMenuContent load(const std::filesystem::path& path);
     static MainMenuContent parse(std::string_view text, const std::string& fileName, ConsentContent consent,

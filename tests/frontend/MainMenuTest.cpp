@@ -81,7 +81,7 @@ TEST_F(MainMenu, From1200ExperienceTheCardIsLeftAsItWas) {
 TEST_F(MainMenu, TheCardChecksTheLevelAgainWhenThePlayerComesBackToTheFront) {
     tap("Canvas/MenuFront/Play");
     Vantrel_GameConstants::setGamePlayerLevel(240);
-    tap("Canvas/ChapterMap/Back");
+    tap("Canvas/ChapterMap/ChapterMapScreen/BackButton");
     EXPECT_TRUE(shown(front));
     EXPECT_EQ(levelCaption(), "LEVEL 2");
 }
@@ -108,13 +108,24 @@ TEST_F(MainMenu, TheWayBackFromAMissionOpensTheChapterMapOnce) {
 }
 
 TEST_F(MainMenu, EachFrontButtonOpensItsPanelAndBackReturns) {
-    for (const char* panel : {"ChapterMap", "WeaponShop", "SkinShop", "Settings"}) {
+    struct Panel {
+        const char* name;
+        const char* opener;  // under the front
+        const char* back;    // under the panel's root
+    };
+    const Panel panels[] = {
+        {"ChapterMap", "Play", "ChapterMapScreen/BackButton"},
+        {"WeaponShop", "WeaponShop", "Back"},
+        {"SkinShop", "SkinShop", "Back"},
+        {"Settings", "Settings", "Back"},
+    };
+    for (const Panel& p : panels) {
+        const char* panel = p.name;
         const std::string root = std::string("Canvas/") + panel;
-        const char* button = std::string(panel) == "ChapterMap" ? "Canvas/MenuFront/Play" : nullptr;
-        tap(button != nullptr ? std::string(button) : "Canvas/MenuFront/" + std::string(panel));
+        tap(std::string("Canvas/MenuFront/") + p.opener);
         EXPECT_TRUE(shown(root)) << panel;
         EXPECT_FALSE(shown(front)) << panel;
-        tap(root + "/Back");
+        tap(root + "/" + p.back);
         EXPECT_FALSE(shown(root)) << panel;
         EXPECT_TRUE(shown(front)) << panel;
     }

@@ -13,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/builders/ChapterMapBuilder.h"
 #include "scenes/builders/ConsentDialogBuilder.h"
 #include "scenes/builders/MenuWidgets.h"
 #include "scenes/builders/SoundManagerBuilder.h"
@@ -85,6 +86,14 @@ void MainMenuSceneBuilder::buildMenuScript(engine::Scene& scene, const MainMenuC
 engine::GameObject& MainMenuSceneBuilder::buildPanel(engine::GameObject& canvas, std::string_view name,
                                                      const MainMenuContent& content, const Parts& parts) {
     engine::GameObject& root = UiFactory::node(canvas, std::string(name), {0, 0});
+    root.setActive(false);
+    if (name == "ChapterMap") {
+        // The map brings its own backdrop, title and back button; back also shows the front.
+        ChapterMapBuilder::build(root, content.chapterMap);
+        engine::GameObject* back = root.findChild("ChapterMapScreen")->findChild("BackButton");
+        back->getComponent<engine::Button>()->addListener(swap(&root, parts.front));
+        return root;
+    }
     MenuWidgets::screen(root, "Backdrop", content.colors.backdrop);
     MenuWidgets::label(root, "Title", {960, 1000}, content.panelTitles.find(name)->second, 64, content.colors.accent);
     MenuWidgets::button(root, "Back", content.back, content.colors, swap(&root, parts.front));
