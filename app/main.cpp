@@ -9,7 +9,9 @@
 #include "platform/prefs/SettingsStore.h"
 #include "scenes/FocusPause.h"
 #include "scenes/GameScenes.h"
+#include "scenes/runtime/SaveFailureNotice.h"
 
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -38,6 +40,7 @@ bool loadFirstScene(engine::Engine& engine, const engine::CommandLine& cl, vantr
 int runHeadless(engine::Engine& engine, const engine::CommandLine& cl, vantrel::GameScenes::Content content) {
     engine::InputSource::install(engine);
     engine::touch::TouchInput::install(engine);
+    vantrel::SaveFailureNotice::install(engine);
     if (!loadFirstScene(engine, cl, std::move(content))) {
         return 2;
     }
@@ -60,9 +63,11 @@ int runDesktop(engine::Engine& engine, const engine::CommandLine& cl, vantrel::G
     options.width = cl.width.value_or(options.width);
     options.height = cl.height.value_or(options.height);
     options.fullscreen = cl.fullscreen;
+    options.fixedStep = cl.fixedStep;
     // The app installs its input source before the first frame; the touch kit reads from it.
     engine::DesktopApp app(engine, options);
     engine::touch::TouchInput::install(engine);
+    vantrel::SaveFailureNotice::install(engine);
     app.setFocusListener(&vantrel::FocusPause::focusChanged);
     if (!loadFirstScene(engine, cl, std::move(content))) {
         return 2;
@@ -83,10 +88,20 @@ int runGame(const engine::CommandLine& cl) {
     // Checked before any window opens: a broken content file stops the program with its name,
     // the field and the value.
     vantrel::GameScenes::Content content = vantrel::GameScenes::loadContent();
-    engine::Engine engine(cl.seed.value_or(0x5eed));
-    if (cl.width) engine.screen().width = *cl.width;
-    if (cl.height) engine.screen().height = *cl.height;
-    return cl.headless ? runHeadless(engine, cl, std::move(content)) : runDesktop(engine, cl, std::move(content));
+    int status = 0;
+    {
+        engine::Engine engine(cl.seed.value_or(0x5eed));
+        if (cl.width) engine.screen().width = *cl.width;
+        if (cl.height) engine.screen().height = *cl.height;
+        status = cl.headless ? runHeadless(engine, cl, std::move(content)) : runDesktop(engine, cl, std::move(content));
+    }
+    // After the scenes' teardown, which may still change a setting: the last chance to save what
+    // a failing disk refused during play.
+    if (!store->saveUnsaved()) {
+        std::cerr << "vantrel: the latest progress could not be saved: " << store->saveProblem() << '\n';
+        return status == 0 ? 1 : status;
+    }
+    return status;
 }
 
 } // namespace
@@ -104,6 +119,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Log::setVerbose(cl.verbose);
+    // A file-size limit reached while saving is a failed save the game survives, not a kill.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         return runGame(cl);
     } catch (const std::exception& e) {

@@ -9,9 +9,11 @@ using engine::CommandLine;
 TEST(CommandLine, ReadsEveryFlag) {
     const CommandLine cl = CommandLine::parse({"--headless", "--frames", "120", "--scene", "rainGame Scene",
                                                "--data-dir", "/tmp/v", "--seed", "99", "--width", "1280",
-                                               "--height", "720", "--screenshot", "shot.png", "--fullscreen"});
+                                               "--height", "720", "--screenshot", "shot.png", "--fullscreen",
+                                               "--fixed-step"});
     EXPECT_TRUE(cl.headless);
     EXPECT_TRUE(cl.fullscreen);
+    EXPECT_TRUE(cl.fixedStep);
     EXPECT_EQ(cl.frames, 120);
     EXPECT_EQ(cl.scene, "rainGame Scene");
     EXPECT_EQ(cl.dataDir, std::filesystem::path("/tmp/v"));

@@ -35,9 +35,9 @@ int brightPixels(const engine::Picture& picture, int x0, int y0, int x1, int y1)
 
 } // namespace
 
-// The real game in a real window: a few seconds of the first chapter (600 frames on the wall
-// clock), then its screenshot. The picture is kept in the build folder (screenshots/) for people
-// to look at.
+// The real game in a real window: ten seconds of the first chapter (600 frames of 1/60 s with
+// --fixed-step, so a slow machine photographs the same moment as a fast one), then its
+// screenshot. The picture is kept in the build folder (screenshots/) for people to look at.
 TEST(WindowedGame, ChapterSceneDrawsTheWorldAndTheHud) {
     testing_display::VirtualDisplay display;
     if (display.missingXvfb()) {
@@ -52,7 +52,7 @@ TEST(WindowedGame, ChapterSceneDrawsTheWorldAndTheHud) {
     std::filesystem::remove(shot);
     std::filesystem::remove_all(data);
 
-    const apptest::GameRun o = runWindowedGame("--scene 'rainGame Scene' --frames 600 --width 1280 --height 720 --screenshot '" +
+    const apptest::GameRun o = runWindowedGame("--scene 'rainGame Scene' --frames 600 --fixed-step --width 1280 --height 720 --screenshot '" +
                               shot.string() + "' --data-dir '" + data.string() + "'");
     std::filesystem::remove_all(data);
     ASSERT_EQ(o.exitCode, 0) << o.output;
@@ -69,4 +69,6 @@ TEST(WindowedGame, ChapterSceneDrawsTheWorldAndTheHud) {
     EXPECT_GT(colours.size(), 200u) << "a lit, fogged scene has many shades; a blank frame has one";
     // The health read-out sits in the top-left corner: white text over the grey sky.
     EXPECT_GT(brightPixels(picture, 60, 0, 220, 70), 100) << "the HUD's health read-out is drawn";
+    // The enemy counter comes up once the objective has been shown: the first stage is on.
+    EXPECT_GT(brightPixels(picture, 590, 20, 690, 80), 100) << "the first stage's enemy counter is drawn";
 }

@@ -14,6 +14,7 @@ struct CommandLine {
     bool headless = false;
     bool fullscreen = false;
     bool verbose = false;
+    bool fixedStep = false;
     std::optional<long> frames;
     std::optional<std::string> scene;
     std::optional<std::filesystem::path> screenshot;

@@ -28,7 +28,7 @@ double wallSeconds() {
 
 bool DesktopApp::displayAvailable(std::string* why) { return Window::displayAvailable(why); }
 
-DesktopApp::DesktopApp(Engine& engine, Options options) : engine_(engine) {
+DesktopApp::DesktopApp(Engine& engine, Options options) : engine_(engine), options_(options) {
     window_ = std::make_unique<Window>(WindowOptions{"Vantrel", options.width, options.height, options.fullscreen, options.vsync});
     engine_.screen() = window_->drawableSize();
     renderer_ = std::make_unique<GlRenderer>();
@@ -59,6 +59,9 @@ InputState& DesktopApp::input() { return *state_; }
 void DesktopApp::setFocusListener(std::function<void(bool)> listener) { window_->setFocusListener(std::move(listener)); }
 
 float DesktopApp::nextFrameSeconds() {
+    if (options_.fixedStep) {
+        return fixedStepSeconds;
+    }
     const double now = wallSeconds();
     const double elapsed = lastTick_ < 0 ? firstFrameSeconds : now - lastTick_;
     lastTick_ = now;
@@ -84,10 +87,15 @@ bool DesktopApp::runFrame(bool keepFrame) {
     audio_->play(engine_, seconds);
     renderer_->render(engine_);
     if (keepFrame) {
-        kept_ = std::make_unique<Picture>(renderer_->readFrame());
+        this->keepFrame();
     }
     window_->present();
     return true;
+}
+
+void DesktopApp::keepFrame() {
+    kept_ = std::make_unique<Picture>(renderer_->readFrame());
+    ++framesReadBack_;
 }
 
 void DesktopApp::saveLastFrame(const std::filesystem::path& file) const {
@@ -100,12 +108,16 @@ void DesktopApp::saveLastFrame(const std::filesystem::path& file) const {
 int DesktopApp::run(std::optional<long> frames, std::optional<std::filesystem::path> screenshot) {
     bool open = true;
     for (long frame = 0; open && (!frames || frame < *frames); ++frame) {
-        // Without a frame count any frame may turn out to be the last one.
-        const bool last = !frames || frame + 1 == *frames;
-        open = runFrame(last && screenshot.has_value());
+        open = runFrame(screenshot.has_value() && frames && frame + 1 == *frames);
     }
     if (!screenshot) {
         return 0;
+    }
+    if (!kept_) {
+        // The player closed the window: the engine has not moved since the last frame shown, so
+        // drawing it again gives that frame, read back this once instead of on every frame.
+        renderer_->render(engine_);
+        keepFrame();
     }
     try {
         saveLastFrame(*screenshot);

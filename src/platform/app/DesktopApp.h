@@ -19,9 +19,9 @@ class SdlInput;
 
 // The desktop game loop on a given engine. Each frame: SdlInput::beginFrame, every pending SDL
 // event to the window and to SdlInput (F11 toggles fullscreen), the engine stepped by the wall
-// clock's frame time (at most 0.1 s, so a stall is not one giant step), the audio of that frame,
-// then the frame drawn and shown. The engine's input is the InputSource it installs before the
-// first frame, so construct the app before the first scene is loaded.
+// clock's frame time (at most 0.1 s, so a stall is not one giant step) or by a fixed 1/60 s, the
+// audio of that frame, then the frame drawn and shown. The engine's input is the InputSource it
+// installs before the first frame, so construct the app before the first scene is loaded.
 class DesktopApp {
 public:
     struct Options {
@@ -30,8 +30,12 @@ public:
         bool fullscreen = false;
         bool vsync = false;
         bool sound = true;
+        // Every frame is 1/60 s of game time however long it took: a windowed run that reaches
+        // the same moment of the game on a slow machine as on a fast one (tests, screenshots).
+        bool fixedStep = false;
     };
     static constexpr float longestFrameSeconds = 0.1f;
+    static constexpr float fixedStepSeconds = 1.0f / 60.0f;
 
     // False, with SDL's reason, when there is no display to open a window on.
     static bool displayAvailable(std::string* why = nullptr);
@@ -44,14 +48,17 @@ public:
     DesktopApp& operator=(const DesktopApp&) = delete;
 
     // Runs until the window closes, or for `frames` frames; then writes `screenshot` (a PNG of
-    // the last frame) if asked. 0 on success, 1 (with the reason on stderr) when the screenshot
-    // cannot be written.
+    // the last frame) if asked, reading the frame back once: the last one of `frames`, or the
+    // final state drawn again once the window has closed. 0 on success, 1 (with the reason on
+    // stderr) when the screenshot cannot be written.
     int run(std::optional<long> frames = std::nullopt, std::optional<std::filesystem::path> screenshot = std::nullopt);
     // One frame; false once the player has closed the window. `keepFrame` reads the frame back
     // before it is shown (see lastFrame).
     bool runFrame(bool keepFrame = false);
     // Writes the frame kept by the last runFrame(true) as a PNG; throws std::runtime_error.
     void saveLastFrame(const std::filesystem::path& file) const;
+    // Frames read back from the GPU so far; each one stalls the pipeline.
+    int framesReadBack() const { return framesReadBack_; }
 
     // The game pauses itself on focus loss: called with false when the player switches away.
     void setFocusListener(std::function<void(bool)> listener);
@@ -60,8 +67,10 @@ public:
 
 private:
     float nextFrameSeconds();
+    void keepFrame();
 
     Engine& engine_;
+    Options options_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<AudioDevice> audio_;
@@ -69,6 +78,7 @@ private:
     InputState* state_ = nullptr;
     std::unique_ptr<Picture> kept_;
     double lastTick_ = -1;
+    int framesReadBack_ = 0;
     bool controllers_ = false;
 };
 
