@@ -11,14 +11,6 @@
 
 namespace {
 
-// Mesa's GL driver and D-Bus (through SDL) keep memory until the process exits; under the
-// sanitizers the window run's leak check would report them, so only that check is off here
-// (memory errors still end the run).
-apptest::GameRun runWindowedGame(const std::string& arguments) {
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    return apptest::runGame(arguments, "ASAN_OPTIONS='" + std::string(asan != nullptr ? asan : "") + ":detect_leaks=0'");
-}
-
 int brightPixels(const engine::Picture& picture, int x0, int y0, int x1, int y1) {
     int bright = 0;
     for (int y = y0; y < y1; ++y) {
@@ -52,7 +44,7 @@ TEST(WindowedGame, ChapterSceneDrawsTheWorldAndTheHud) {
     std::filesystem::remove(shot);
     std::filesystem::remove_all(data);
 
-    const apptest::GameRun o = runWindowedGame("--scene 'rainGame Scene' --frames 600 --fixed-step --width 1280 --height 720 --screenshot '" +
+    const apptest::GameRun o = apptest::runGameWithSdl("--scene 'rainGame Scene' --frames 600 --fixed-step --width 1280 --height 720 --screenshot '" +
                               shot.string() + "' --data-dir '" + data.string() + "'");
     std::filesystem::remove_all(data);
     ASSERT_EQ(o.exitCode, 0) << o.output;

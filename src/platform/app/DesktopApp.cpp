@@ -1,11 +1,15 @@
 #include "platform/app/DesktopApp.h"
 
+#include "platform/app/ContentFolder.h"
+#include "platform/app/FramePacer.h"
+
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/SdlInput.h"
+#include "platform/render/FrameFence.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Picture.h"
 
@@ -31,7 +35,10 @@ bool DesktopApp::displayAvailable(std::string* why) { return Window::displayAvai
 DesktopApp::DesktopApp(Engine& engine, Options options) : engine_(engine), options_(options) {
     window_ = std::make_unique<Window>(WindowOptions{"Vantrel", options.width, options.height, options.fullscreen, options.vsync});
     engine_.screen() = window_->drawableSize();
-    renderer_ = std::make_unique<GlRenderer>();
+    renderer_ = std::make_unique<GlRenderer>(ContentFolder::font());
+    fence_ = std::make_unique<FrameFence>();
+    pacer_ = std::make_unique<FramePacer>(
+        FramePacer::Settings{options.vsync, window_->vsyncTaken(), window_->refreshRate(), options.maxFps});
     Log::debug("rendering with " + window_->rendererName());
     if (options.sound) {
         audio_ = SdlAudioDevice::open();
@@ -85,11 +92,14 @@ bool DesktopApp::runFrame(bool keepFrame) {
     const float seconds = nextFrameSeconds();
     engine_.step(seconds);
     audio_->play(engine_, seconds);
+    fence_->waitForPrevious();
     renderer_->render(engine_);
     if (keepFrame) {
         this->keepFrame();
     }
     window_->present();
+    fence_->frameSubmitted();
+    pacer_->frameShown();
     return true;
 }
 

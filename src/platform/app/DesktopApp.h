@@ -12,6 +12,8 @@ namespace engine {
 
 class AudioDevice;
 class Engine;
+class FrameFence;
+class FramePacer;
 class GlRenderer;
 class InputState;
 class Picture;
@@ -20,19 +22,22 @@ class SdlInput;
 // The desktop game loop on a given engine. Each frame: SdlInput::beginFrame, every pending SDL
 // event to the window and to SdlInput (F11 toggles fullscreen), the engine stepped by the wall
 // clock's frame time (at most 0.1 s, so a stall is not one giant step) or by a fixed 1/60 s, the
-// audio of that frame, then the frame drawn and shown. The engine's input is the InputSource it
-// installs before the first frame, so construct the app before the first scene is loaded.
+// audio of that frame, then the frame drawn (once the GPU has finished the one before) and shown,
+// and the FramePacer's wait. The engine's input is the InputSource it installs before the first
+// frame, so construct the app before the first scene is loaded.
 class DesktopApp {
 public:
     struct Options {
         int width = 1280;
         int height = 720;
         bool fullscreen = false;
-        bool vsync = false;
+        bool vsync = true;
         bool sound = true;
         // Every frame is 1/60 s of game time however long it took: a windowed run that reaches
         // the same moment of the game on a slow machine as on a fast one (tests, screenshots).
         bool fixedStep = false;
+        // Frames a second shown at most, vsync or not; 0: no cap of its own (see FramePacer).
+        int maxFps = 0;
     };
     static constexpr float longestFrameSeconds = 0.1f;
     static constexpr float fixedStepSeconds = 1.0f / 60.0f;
@@ -63,6 +68,7 @@ public:
     // The game pauses itself on focus loss: called with false when the player switches away.
     void setFocusListener(std::function<void(bool)> listener);
     Window& window() { return *window_; }
+    const FramePacer& pacer() const { return *pacer_; }
     InputState& input();
 
 private:
@@ -73,6 +79,8 @@ private:
     Options options_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<GlRenderer> renderer_;
+    std::unique_ptr<FrameFence> fence_;  // after the window: freed while its context is current
+    std::unique_ptr<FramePacer> pacer_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<SdlInput> input_;
     InputState* state_ = nullptr;
