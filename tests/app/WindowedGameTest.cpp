@@ -28,8 +28,8 @@ int brightPixels(const engine::Picture& picture, int x0, int y0, int x1, int y1)
 } // namespace
 
 // The real game in a real window: ten seconds of the first chapter (600 frames of 1/60 s with
-// --fixed-step, so a slow machine photographs the same moment as a fast one), then its
-// screenshot. The picture is kept in the build folder (screenshots/) for people to look at.
+// --fixed-step, so a slow machine photographs the same moment as a fast one; --no-vsync, so a
+// fast one does not wait ten seconds for them), then its screenshot. The picture is kept in the build folder (screenshots/) for people to look at.
 TEST(WindowedGame, ChapterSceneDrawsTheWorldAndTheHud) {
     testing_display::VirtualDisplay display;
     if (display.missingXvfb()) {
@@ -44,7 +44,7 @@ TEST(WindowedGame, ChapterSceneDrawsTheWorldAndTheHud) {
     std::filesystem::remove(shot);
     std::filesystem::remove_all(data);
 
-    const apptest::GameRun o = apptest::runGameWithSdl("--scene 'rainGame Scene' --frames 600 --fixed-step --width 1280 --height 720 --screenshot '" +
+    const apptest::GameRun o = apptest::runGameWithSdl("--scene 'rainGame Scene' --frames 600 --fixed-step --no-vsync --width 1280 --height 720 --screenshot '" +
                               shot.string() + "' --data-dir '" + data.string() + "'");
     std::filesystem::remove_all(data);
     ASSERT_EQ(o.exitCode, 0) << o.output;

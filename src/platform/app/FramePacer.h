@@ -6,9 +6,10 @@ namespace engine {
 
 // Keeps the desktop loop from showing frames faster than anyone can see them, which would burn
 // several cores on a menu. With vertical sync the swap itself waits for the display and the
-// pacer only watches: a driver that takes the swap interval but does not wait (Xvfb, some remote
-// desktops) gives itself away by frames far quicker than the refresh, and from then on the pacer
-// holds the loop to the refresh rate. A driver that refuses vsync gets that from the first frame.
+// pacer only watches: a driver that takes the swap interval but does not wait (some remote or
+// virtual desktops) gives itself away by frames far quicker than the refresh, and from then on
+// the pacer holds the loop to the refresh rate. A driver that refuses vsync (Mesa's software
+// renderer on Xvfb) gets that from the first frame.
 // A frame cap of its own holds in any case; with vsync off and no cap the loop runs flat out,
 // which is what benchmarks want.
 class FramePacer {

@@ -1,6 +1,7 @@
 #include "platform/app/Window.h"
 
 #include "platform/app/NoDisplayReason.h"
+#include "platform/core/Log.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -81,6 +82,9 @@ Window::Window(const WindowOptions& options) : fullscreen_(options.fullscreen) {
     // Adaptive first: a frame that misses the refresh tears instead of waiting for the next one.
     if (options.vsync) {
         vsyncTaken_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+        if (!vsyncTaken_) {
+            Log::debug(sdlError("the OpenGL driver refuses vsync; frames are paced to the refresh instead"));
+        }
     } else {
         SDL_GL_SetSwapInterval(0);
     }

@@ -1,5 +1,6 @@
 // The desktop loop in a real window (Xvfb): how it clocks the game and reads frames back.
 #include "platform/app/DesktopApp.h"
+#include "platform/app/FramePacer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -85,6 +86,24 @@ TEST_F(DesktopAppOnDisplay, AScreenshotWithoutAFrameCountIsReadBackOnceWhenTheWi
     const engine::Picture picture = engine::Picture::readPng(shot);
     EXPECT_EQ(picture.width(), 320);
     EXPECT_EQ(picture.height(), 180);
+}
+
+// A menu drawn flat out costs several cores for frames nobody sees: by default the swap waits for
+// the display, or where the driver will not (Xvfb's), the pacer holds the loop to the refresh.
+TEST_F(DesktopAppOnDisplay, FramesWaitForTheDisplayUnlessVsyncIsTurnedOff) {
+    const auto paced = [](const DesktopApp& app) { return SDL_GL_GetSwapInterval() != 0 || app.pacer().period() > 0; };
+    const int status = testing_display::ChildProcess::run([&] {
+        DesktopApp::Options options = small();
+        bool byDefault = false;
+        {
+            const DesktopApp app(engine, options);
+            byDefault = paced(app);
+        }
+        options.vsync = false;
+        const DesktopApp app(engine, options);
+        return !byDefault ? 10 : paced(app) ? 11 : 0;
+    });
+    EXPECT_EQ(status, 0) << "10: unpaced by default, 11: paced despite --no-vsync";
 }
 
 TEST_F(DesktopAppOnDisplay, AScreenshotTheDiskRefusesIsAnErrorNotAnEmptyFile) {
