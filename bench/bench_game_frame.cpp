@@ -4,6 +4,7 @@
 //   build/bench/bench_game_frame [--headless] [--seconds 10] [--width 1280 --height 720]
 //                                [--no-vsync] [--max-fps N]
 #include "platform/app/DesktopApp.h"
+#include "platform/app/Window.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputSource.h"
@@ -105,7 +106,13 @@ int main(int argc, char** argv) {
         window.sound = false;
         window.vsync = o.vsync;
         window.maxFps = o.maxFps;
-        app = std::make_unique<engine::DesktopApp>(engine, window);
+        try {
+            app = std::make_unique<engine::DesktopApp>(engine, window);
+        } catch (const engine::Window::NoDisplay& e) {
+            // The display can vanish between the check and the window (a racing xvfb-run -a).
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
     } else {
         engine::InputSource::install(engine);
     }
