@@ -2,6 +2,7 @@
 #include "platform/app/CommandLine.h"
 #include "platform/app/ContentFolder.h"
 #include "platform/app/DesktopApp.h"
+#include "platform/app/Window.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -11,7 +12,9 @@
 #include "platform/prefs/SettingsStore.h"
 #include "scenes/runtime/FocusPause.h"
 #include "scenes/GameScenes.h"
+#include "scenes/runtime/SaveFailureNotice.h"
 
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -25,24 +28,34 @@ namespace {
 constexpr float headlessFrameSeconds = 1.0f / 60.0f;
 constexpr long headlessDefaultFrames = 600;
 
-bool loadFirstScene(engine::Engine& engine, const engine::CommandLine& cl, vantrel::GameScenes::Content content) {
-    vantrel::GameScenes::addTo(engine.scenes(), std::move(content));
-    if (!cl.scene) {
-        return engine.scenes().loadScene(0);
+// As the player typed it, for the hints this program prints.
+std::string programPath = "vantrel";
+
+// Before any window opens, so a mistyped name is all the player sees.
+bool knownScene(const engine::SceneManager& scenes, const engine::CommandLine& cl) {
+    if (!cl.scene || scenes.buildIndexOf(*cl.scene) >= 0) {
+        return true;
     }
-    if (!engine.scenes().loadScene(*cl.scene)) {
-        std::cerr << "vantrel: there is no scene \"" << *cl.scene << "\"\n";
-        return false;
+    std::cerr << "vantrel: there is no scene \"" << *cl.scene << "\"; --scene takes one of:\n";
+    for (int i = 0; i < scenes.sceneCount(); ++i) {
+        std::cerr << "  \"" << scenes.sceneName(i) << "\"\n";
     }
-    return true;
+    return false;
 }
 
-int runHeadless(engine::Engine& engine, const engine::CommandLine& cl, vantrel::GameScenes::Content content) {
+void loadFirstScene(engine::Engine& engine, const engine::CommandLine& cl) {
+    if (cl.scene) {
+        engine.scenes().loadScene(*cl.scene);
+    } else {
+        engine.scenes().loadScene(0);
+    }
+}
+
+int runHeadless(engine::Engine& engine, const engine::CommandLine& cl) {
     engine::InputSource::install(engine);
     engine::touch::TouchInput::install(engine);
-    if (!loadFirstScene(engine, cl, std::move(content))) {
-        return 2;
-    }
+    vantrel::SaveFailureNotice::install(engine);
+    loadFirstScene(engine, cl);
     const long frames = cl.frames.value_or(headlessDefaultFrames);
     for (long i = 0; i < frames && !engine.quitRequested(); ++i) {
         engine.step(headlessFrameSeconds);
@@ -50,28 +63,37 @@ int runHeadless(engine::Engine& engine, const engine::CommandLine& cl, vantrel::
     return 0;
 }
 
-int runDesktop(engine::Engine& engine, const engine::CommandLine& cl, vantrel::GameScenes::Content content,
-               engine::IconSet icons) {
-    std::string why;
-    if (!engine::DesktopApp::displayAvailable(&why)) {
-        std::cerr << "vantrel: no display to open a window on (" << why << ").\n"
-                  << "Run it without a window with --headless, or under a virtual display:\n"
-                  << "  xvfb-run -s '-screen 0 1280x720x24' build/vantrel\n";
-        return 1;
-    }
+// The window, or nothing once the player has been told why there is none.
+std::unique_ptr<engine::DesktopApp> openWindow(engine::Engine& engine, const engine::CommandLine& cl) {
     engine::DesktopApp::Options options;
     options.width = cl.width.value_or(options.width);
     options.height = cl.height.value_or(options.height);
     options.fullscreen = cl.fullscreen;
-    // The app installs its input source before the first frame; the touch kit reads from it.
-    engine::DesktopApp app(engine, options);
-    app.setIcons(std::move(icons));
-    engine::touch::TouchInput::install(engine);
-    app.setFocusListener(&vantrel::FocusPause::focusChanged);
-    if (!loadFirstScene(engine, cl, std::move(content))) {
-        return 2;
+    options.fixedStep = cl.fixedStep;
+    options.vsync = !cl.noVsync;
+    options.maxFps = cl.maxFps.value_or(0);
+    try {
+        return std::make_unique<engine::DesktopApp>(engine, options);
+    } catch (const engine::Window::NoDisplay& e) {
+        std::cerr << "vantrel: " << e.what() << ".\n"
+                  << "Run it without a window with --headless, or under a virtual display:\n"
+                  << "  xvfb-run -a -s '-screen 0 1280x720x24' " << programPath << "\n";
+        return nullptr;
     }
-    return app.run(cl.frames, cl.screenshot);
+}
+
+int runDesktop(engine::Engine& engine, const engine::CommandLine& cl, engine::IconSet icons) {
+    // The app installs its input source before the first frame; the touch kit reads from it.
+    const std::unique_ptr<engine::DesktopApp> app = openWindow(engine, cl);
+    if (!app) {
+        return 1;
+    }
+    app->setIcons(std::move(icons));
+    engine::touch::TouchInput::install(engine);
+    vantrel::SaveFailureNotice::install(engine);
+    app->setFocusListener(&vantrel::FocusPause::focusChanged);
+    loadFirstScene(engine, cl);
+    return app->run(cl.frames, cl.screenshot);
 }
 
 int runGame(const engine::CommandLine& cl) {
@@ -84,20 +106,38 @@ int runGame(const engine::CommandLine& cl) {
         return 1;
     }
     engine::SettingsStore::setActive(store.get());
+    engine::Log::debug("content from " + engine::ContentFolder::path().string() + ", font " +
+                       engine::ContentFolder::font().string());
     // Checked before any window opens: a broken content file stops the program with its name,
     // the field and the value.
     vantrel::GameScenes::Content content = vantrel::GameScenes::loadContent();
     engine::IconSet icons = vantrel::IconSetReader::load(engine::ContentFolder::file("icons.json"));
-    engine::Engine engine(cl.seed.value_or(0x5eed));
-    if (cl.width) engine.screen().width = *cl.width;
-    if (cl.height) engine.screen().height = *cl.height;
-    return cl.headless ? runHeadless(engine, cl, std::move(content))
-                       : runDesktop(engine, cl, std::move(content), std::move(icons));
+    int status = 0;
+    {
+        engine::Engine engine(cl.seed.value_or(0x5eed));
+        if (cl.width) engine.screen().width = *cl.width;
+        if (cl.height) engine.screen().height = *cl.height;
+        vantrel::GameScenes::addTo(engine.scenes(), std::move(content));
+        if (!knownScene(engine.scenes(), cl)) {
+            return 2;
+        }
+        status = cl.headless ? runHeadless(engine, cl) : runDesktop(engine, cl, std::move(icons));
+    }
+    // After the scenes' teardown, which may still change a setting: the last chance to save what
+    // a failing disk refused during play.
+    if (!store->saveUnsaved()) {
+        std::cerr << "vantrel: the latest progress could not be saved: " << store->saveProblem() << '\n';
+        return status == 0 ? 1 : status;
+    }
+    return status;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 0) {
+        programPath = argv[0];
+    }
     engine::CommandLine cl;
     try {
         cl = engine::CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -110,6 +150,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Log::setVerbose(cl.verbose);
+    // A file-size limit reached while saving is a failed save the game survives, not a kill.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         return runGame(cl);
     } catch (const std::exception& e) {

@@ -28,10 +28,26 @@ vantrel_ensure_packages() {
   fi
 }
 
-# vantrel_build DIR [cmake options...]
-vantrel_build() {
+# build/ as both scripts configure it. One configuration: the game that scripts/play builds is
+# the very one scripts/test then tests (and CI with it), so neither rebuilds the other's work,
+# and warnings stop the game's build as they stop CI's.
+VANTREL_MAIN_BUILD_OPTIONS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_WERROR=ON)
+
+# vantrel_configure DIR [cmake options...]
+vantrel_configure() {
   local dir=$1
   shift
   cmake -S "$VANTREL_ROOT" -B "$VANTREL_ROOT/$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$VANTREL_ROOT/$dir" -j "$(nproc)"
+}
+
+# vantrel_build DIR [targets...]: everything when no target is named.
+vantrel_build() {
+  local dir=$1
+  shift
+  local targets=()
+  local target
+  for target in "$@"; do
+    targets+=(--target "$target")
+  done
+  cmake --build "$VANTREL_ROOT/$dir" -j "$(nproc)" "${targets[@]}"
 }

@@ -7,11 +7,15 @@
 using engine::CommandLine;
 
 TEST(CommandLine, ReadsEveryFlag) {
-    const CommandLine cl = CommandLine::parse({"--headless", "--frames", "120", "--scene", "rainGame Scene",
-                                               "--data-dir", "/tmp/v", "--seed", "99", "--width", "1280",
-                                               "--height", "720", "--screenshot", "shot.png", "--fullscreen"});
-    EXPECT_TRUE(cl.headless);
+    const CommandLine cl = CommandLine::parse({"--frames", "120", "--scene", "rainGame Scene", "--data-dir", "/tmp/v",
+                                               "--seed", "99", "--width", "1280", "--height", "720", "--screenshot",
+                                               "shot.png", "--fullscreen", "--fixed-step", "--no-vsync", "--max-fps",
+                                               "144"});
+    EXPECT_FALSE(cl.headless);
     EXPECT_TRUE(cl.fullscreen);
+    EXPECT_TRUE(cl.fixedStep);
+    EXPECT_TRUE(cl.noVsync);
+    EXPECT_EQ(cl.maxFps, 144);
     EXPECT_EQ(cl.frames, 120);
     EXPECT_EQ(cl.scene, "rainGame Scene");
     EXPECT_EQ(cl.dataDir, std::filesystem::path("/tmp/v"));
@@ -19,14 +23,34 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(cl.width, 1280);
     EXPECT_EQ(cl.height, 720);
     EXPECT_EQ(cl.screenshot, std::filesystem::path("shot.png"));
-    EXPECT_FALSE(CommandLine::parse({}).headless);
+    EXPECT_TRUE(CommandLine::parse({"--headless", "--frames", "5", "--width", "640", "--fixed-step"}).headless);
+    const CommandLine none = CommandLine::parse({});
+    EXPECT_FALSE(none.noVsync) << "vertical sync is on unless asked otherwise";
+    EXPECT_FALSE(none.maxFps);
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--width", "0"}, {"--seed", "1x"},
+        {"--max-fps", "0"},
     };
     for (const auto& args : bad) {
         EXPECT_THROW(CommandLine::parse(args), std::invalid_argument) << args[0];
+    }
+}
+
+// Without a window these would do nothing at all; saying so beats a missing screenshot.
+TEST(CommandLine, RefusesWindowOptionsWhenHeadless) {
+    const std::vector<std::vector<std::string>> windowOnly = {
+        {"--screenshot", "shot.png"}, {"--fullscreen"}, {"--no-vsync"}, {"--max-fps", "30"},
+    };
+    for (std::vector<std::string> args : windowOnly) {
+        args.insert(args.begin(), "--headless");
+        try {
+            CommandLine::parse(args);
+            ADD_FAILURE() << args[1] << " was accepted with --headless";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(args[1]), std::string::npos) << e.what();
+        }
     }
 }

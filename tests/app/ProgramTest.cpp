@@ -50,3 +50,35 @@ TEST_F(Program, AnUnusableDataFolderEndsWithExitOne) {
     EXPECT_EQ(o.exitCode, 1);
     EXPECT_NE(o.output.find("not-a-folder"), std::string::npos) << o.output;
 }
+
+TEST_F(Program, AnUnknownSceneListsTheScenesThereAre) {
+    const Outcome o = runGame("--headless --frames 1 --scene 'rainGame' --data-dir '" + dir.string() + "'");
+    EXPECT_EQ(o.exitCode, 2);
+    EXPECT_NE(o.output.find("\"rainGame Scene\""), std::string::npos) << o.output;
+    EXPECT_NE(o.output.find("\"VantrelMainMenu\""), std::string::npos) << o.output;
+}
+
+TEST_F(Program, AScreenshotWithoutAWindowIsRefused) {
+    const Outcome o = runGame("--headless --frames 1 --screenshot '" + (dir / "shot.png").string() + "'");
+    EXPECT_EQ(o.exitCode, 2);
+    EXPECT_NE(o.output.find("--screenshot needs a window"), std::string::npos) << o.output;
+}
+
+// Without a display the game says so and stops; it never runs flat out without a window.
+TEST_F(Program, NoDisplayIsReportedWithItsReason) {
+    struct Case {
+        const char* environment;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "DISPLAY and WAYLAND_DISPLAY are not set"},
+        {"env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:93", "cannot reach the X display \":93\""},
+        {"env SDL_VIDEODRIVER=offscreen", "SDL_VIDEODRIVER=offscreen asks for a video driver that shows nothing"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = apptest::runGameWithSdl("--frames 3 --data-dir '" + dir.string() + "'", c.environment);
+        EXPECT_EQ(o.exitCode, 1) << c.environment << "\n" << o.output;
+        EXPECT_NE(o.output.find(c.reason), std::string::npos) << c.environment << "\n" << o.output;
+        EXPECT_NE(o.output.find("xvfb-run -a"), std::string::npos) << o.output;
+    }
+}

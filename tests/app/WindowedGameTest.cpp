@@ -11,14 +11,6 @@
 
 namespace {
 
-// Mesa's GL driver and D-Bus (through SDL) keep memory until the process exits; under the
-// sanitizers the window run's leak check would report them, so only that check is off here
-// (memory errors still end the run).
-apptest::GameRun runWindowedGame(const std::string& arguments) {
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    return apptest::runGame(arguments, "ASAN_OPTIONS='" + std::string(asan != nullptr ? asan : "") + ":detect_leaks=0'");
-}
-
 // Pixels of the box (top-left origin) whose colour passes `is`.
 template <class Test>
 int pixelsWhere(const engine::Picture& picture, int x0, int y0, int x1, int y1, Test is) {
@@ -39,7 +31,7 @@ int brightPixels(const engine::Picture& picture, int x0, int y0, int x1, int y1)
 bool linkBlue(int r, int g, int b) { return r < 160 && g > 140 && b > 210; }
 bool accentGold(int r, int g, int b) { return r > 200 && g > 130 && g < 210 && b < 110; }
 
-// The real game in a window for `frames` frames on the wall clock, with a fresh data folder;
+// The real game in a window for `frames` frames of 1/60 s, with a fresh data folder;
 // the screenshot is kept in the build folder (screenshots/) for people to look at.
 engine::Picture windowedShot(const std::string& name, const std::string& arguments, long frames) {
     const std::filesystem::path folder = std::filesystem::path(VANTREL_BINARY).parent_path() / "screenshots";
@@ -48,7 +40,8 @@ engine::Picture windowedShot(const std::string& name, const std::string& argumen
     const std::filesystem::path data = std::filesystem::temp_directory_path() / ("vantrel-windowed-" + name);
     std::filesystem::remove(shot);
     std::filesystem::remove_all(data);
-    const apptest::GameRun o = runWindowedGame(arguments + " --frames " + std::to_string(frames) +
+    const apptest::GameRun o = apptest::runGameWithSdl(arguments + " --frames " + std::to_string(frames) +
+                                               " --fixed-step --no-vsync" +
                                                " --width 1280 --height 720 --screenshot '" + shot.string() +
                                                "' --data-dir '" + data.string() + "'");
     std::filesystem::remove_all(data);
@@ -58,9 +51,9 @@ engine::Picture windowedShot(const std::string& name, const std::string& argumen
 
 } // namespace
 
-// The real game in a real window: a few seconds of the first chapter (600 frames on the wall
-// clock), then its screenshot. The picture is kept in the build folder (screenshots/) for people
-// to look at.
+// The real game in a real window: ten seconds of the first chapter (600 frames of 1/60 s with
+// --fixed-step, so a slow machine photographs the same moment as a fast one; --no-vsync, so a
+// fast one does not wait ten seconds for them), then its screenshot. The picture is kept in the build folder (screenshots/) for people to look at.
 TEST(WindowedGame, ChapterSceneDrawsTheWorldAndTheHud) {
     testing_display::VirtualDisplay display;
     if (display.missingXvfb()) {
@@ -75,7 +68,7 @@ TEST(WindowedGame, ChapterSceneDrawsTheWorldAndTheHud) {
     std::filesystem::remove(shot);
     std::filesystem::remove_all(data);
 
-    const apptest::GameRun o = runWindowedGame("--scene 'rainGame Scene' --frames 600 --width 1280 --height 720 --screenshot '" +
+    const apptest::GameRun o = apptest::runGameWithSdl("--scene 'rainGame Scene' --frames 600 --fixed-step --no-vsync --width 1280 --height 720 --screenshot '" +
                               shot.string() + "' --data-dir '" + data.string() + "'");
     std::filesystem::remove_all(data);
     ASSERT_EQ(o.exitCode, 0) << o.output;
@@ -92,6 +85,8 @@ TEST(WindowedGame, ChapterSceneDrawsTheWorldAndTheHud) {
     EXPECT_GT(colours.size(), 200u) << "a lit, fogged scene has many shades; a blank frame has one";
     // The health read-out sits in the top-left corner: white text over the grey sky.
     EXPECT_GT(brightPixels(picture, 60, 0, 220, 70), 100) << "the HUD's health read-out is drawn";
+    // The enemy counter comes up once the objective has been shown: the first stage is on.
+    EXPECT_GT(brightPixels(picture, 590, 20, 690, 80), 100) << "the first stage's enemy counter is drawn";
 }
 
 // The first start: the consent dialog over its backdrop, its body in white with the privacy link

@@ -21,7 +21,7 @@ T parseNumber(const std::string& flag, const std::string& text, T min) {
 std::string CommandLine::usage() {
     return "usage: vantrel [--headless] [--frames N] [--scene NAME] [--screenshot PATH]\n"
            "               [--data-dir DIR] [--seed N] [--width W --height H] [--fullscreen]\n"
-           "               [--verbose] [--help]\n"
+           "               [--fixed-step] [--no-vsync] [--max-fps N] [--verbose] [--help]\n"
            "\n"
            "  --headless         run without a window or audio, on a fixed 1/60 s clock\n"
            "  --frames N         stop after N frames\n"
@@ -31,6 +31,9 @@ std::string CommandLine::usage() {
            "  --seed N           seed the game's random numbers, for a replayable run\n"
            "  --width W, --height H   window size in pixels\n"
            "  --fullscreen       start fullscreen (F11 toggles)\n"
+           "  --fixed-step       in a window too, every frame is 1/60 s of game time (repeatable runs)\n"
+           "  --no-vsync         do not wait for the display's refresh (benchmarks: uncapped)\n"
+           "  --max-fps N        show at most N frames a second\n"
            "  --verbose          print debug log lines\n";
 }
 
@@ -52,6 +55,12 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             cl.fullscreen = true;
         } else if (flag == "--verbose") {
             cl.verbose = true;
+        } else if (flag == "--fixed-step") {
+            cl.fixedStep = true;
+        } else if (flag == "--no-vsync") {
+            cl.noVsync = true;
+        } else if (flag == "--max-fps") {
+            cl.maxFps = parseNumber<int>(flag, value(), 1);
         } else if (flag == "--frames") {
             cl.frames = parseNumber<long>(flag, value(), 0);
         } else if (flag == "--scene") {
@@ -70,7 +79,24 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             throw std::invalid_argument("unknown option \"" + flag + "\"");
         }
     }
+    refuseWindowOptionsWhenHeadless(cl);
     return cl;
+}
+
+void CommandLine::refuseWindowOptionsWhenHeadless(const CommandLine& cl) {
+    if (!cl.headless) {
+        return;
+    }
+    const char* windowOnly = cl.screenshot ? "--screenshot"
+                             : cl.fullscreen ? "--fullscreen"
+                             : cl.noVsync    ? "--no-vsync"
+                             : cl.maxFps     ? "--max-fps"
+                                             : nullptr;
+    if (windowOnly != nullptr) {
+        throw std::invalid_argument(std::string(windowOnly) +
+                                    " needs a window, and --headless draws nothing; run it in a window (under "
+                                    "xvfb-run -a without a display)");
+    }
 }
 
 } // namespace engine

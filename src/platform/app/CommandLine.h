@@ -14,6 +14,10 @@ struct CommandLine {
     bool headless = false;
     bool fullscreen = false;
     bool verbose = false;
+    bool fixedStep = false;
+    bool noVsync = false;
+    // Frames a second the window may show at most; none: the display's refresh (vsync).
+    std::optional<int> maxFps;
     std::optional<long> frames;
     std::optional<std::string> scene;
     std::optional<std::filesystem::path> screenshot;
@@ -22,9 +26,13 @@ struct CommandLine {
     std::optional<int> width;
     std::optional<int> height;
 
-    // Throws std::invalid_argument with a message for the player on an unknown flag or a bad value.
+    // Throws std::invalid_argument with a message for the player on an unknown flag, a bad value
+    // or a window option given with --headless (which would silently do nothing).
     static CommandLine parse(const std::vector<std::string>& args);
     static std::string usage();
+
+private:
+    static void refuseWindowOptionsWhenHeadless(const CommandLine& cl);
 };
 
 } // namespace engine

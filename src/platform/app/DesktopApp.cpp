@@ -1,11 +1,15 @@
 #include "platform/app/DesktopApp.h"
 
+#include "platform/app/ContentFolder.h"
+#include "platform/app/FramePacer.h"
+
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/SdlInput.h"
+#include "platform/render/FrameFence.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Picture.h"
 
@@ -29,10 +33,13 @@ double wallSeconds() {
 
 bool DesktopApp::displayAvailable(std::string* why) { return Window::displayAvailable(why); }
 
-DesktopApp::DesktopApp(Engine& engine, Options options) : engine_(engine) {
+DesktopApp::DesktopApp(Engine& engine, Options options) : engine_(engine), options_(options) {
     window_ = std::make_unique<Window>(WindowOptions{"Vantrel", options.width, options.height, options.fullscreen, options.vsync});
     engine_.screen() = window_->drawableSize();
-    renderer_ = std::make_unique<GlRenderer>();
+    renderer_ = std::make_unique<GlRenderer>(ContentFolder::font());
+    fence_ = std::make_unique<FrameFence>();
+    pacer_ = std::make_unique<FramePacer>(
+        FramePacer::Settings{options.vsync, window_->vsyncTaken(), window_->refreshRate(), options.maxFps});
     Log::debug("rendering with " + window_->rendererName());
     if (options.sound) {
         audio_ = SdlAudioDevice::open();
@@ -62,6 +69,9 @@ void DesktopApp::setIcons(IconSet icons) { renderer_->setIcons(std::move(icons))
 void DesktopApp::setFocusListener(std::function<void(bool)> listener) { window_->setFocusListener(std::move(listener)); }
 
 float DesktopApp::nextFrameSeconds() {
+    if (options_.fixedStep) {
+        return fixedStepSeconds;
+    }
     const double now = wallSeconds();
     const double elapsed = lastTick_ < 0 ? firstFrameSeconds : now - lastTick_;
     lastTick_ = now;
@@ -88,12 +98,20 @@ bool DesktopApp::runFrame(bool keepFrame) {
         return false;
     }
     audio_->play(engine_, seconds);
+    fence_->waitForPrevious();
     renderer_->render(engine_);
     if (keepFrame) {
-        kept_ = std::make_unique<Picture>(renderer_->readFrame());
+        this->keepFrame();
     }
     window_->present();
+    fence_->frameSubmitted();
+    pacer_->frameShown();
     return true;
+}
+
+void DesktopApp::keepFrame() {
+    kept_ = std::make_unique<Picture>(renderer_->readFrame());
+    ++framesReadBack_;
 }
 
 void DesktopApp::saveLastFrame(const std::filesystem::path& file) const {
@@ -106,12 +124,16 @@ void DesktopApp::saveLastFrame(const std::filesystem::path& file) const {
 int DesktopApp::run(std::optional<long> frames, std::optional<std::filesystem::path> screenshot) {
     bool open = true;
     for (long frame = 0; open && (!frames || frame < *frames); ++frame) {
-        // Without a frame count any frame may turn out to be the last one.
-        const bool last = !frames || frame + 1 == *frames;
-        open = runFrame(last && screenshot.has_value());
+        open = runFrame(screenshot.has_value() && frames && frame + 1 == *frames);
     }
     if (!screenshot) {
         return 0;
+    }
+    if (!kept_) {
+        // The player closed the window: the engine has not moved since the last frame shown, so
+        // drawing it again gives that frame, read back this once instead of on every frame.
+        renderer_->render(engine_);
+        keepFrame();
     }
     try {
         saveLastFrame(*screenshot);

@@ -12,6 +12,8 @@ namespace engine {
 
 class AudioDevice;
 class Engine;
+class FrameFence;
+class FramePacer;
 class GlRenderer;
 class IconSet;
 class InputState;
@@ -20,19 +22,26 @@ class SdlInput;
 
 // The desktop game loop on a given engine. Each frame: SdlInput::beginFrame, every pending SDL
 // event to the window and to SdlInput (F11 toggles fullscreen), the engine stepped by the wall
-// clock's frame time (at most 0.1 s, so a stall is not one giant step), the audio of that frame,
-// then the frame drawn and shown. The engine's input is the InputSource it installs before the
-// first frame, so construct the app before the first scene is loaded.
+// clock's frame time (at most 0.1 s, so a stall is not one giant step) or by a fixed 1/60 s, the
+// audio of that frame, then the frame drawn (once the GPU has finished the one before) and shown,
+// and the FramePacer's wait. The engine's input is the InputSource it installs before the first
+// frame, so construct the app before the first scene is loaded.
 class DesktopApp {
 public:
     struct Options {
         int width = 1280;
         int height = 720;
         bool fullscreen = false;
-        bool vsync = false;
+        bool vsync = true;
         bool sound = true;
+        // Every frame is 1/60 s of game time however long it took: a windowed run that reaches
+        // the same moment of the game on a slow machine as on a fast one (tests, screenshots).
+        bool fixedStep = false;
+        // Frames a second shown at most, vsync or not; 0: no cap of its own (see FramePacer).
+        int maxFps = 0;
     };
     static constexpr float longestFrameSeconds = 0.1f;
+    static constexpr float fixedStepSeconds = 1.0f / 60.0f;
 
     // False, with SDL's reason, when there is no display to open a window on.
     static bool displayAvailable(std::string* why = nullptr);
@@ -45,33 +54,42 @@ public:
     DesktopApp& operator=(const DesktopApp&) = delete;
 
     // Runs until the window closes or the game quits, or for `frames` frames; then writes `screenshot` (a PNG of
-    // the last frame) if asked. 0 on success, 1 (with the reason on stderr) when the screenshot
-    // cannot be written.
+    // the last frame) if asked, reading the frame back once: the last one of `frames`, or the
+    // final state drawn again once the window has closed. 0 on success, 1 (with the reason on
+    // stderr) when the screenshot cannot be written.
     int run(std::optional<long> frames = std::nullopt, std::optional<std::filesystem::path> screenshot = std::nullopt);
     // One frame; false once the player has closed the window or the game has asked to quit. `keepFrame` reads the frame back
     // before it is shown (see lastFrame).
     bool runFrame(bool keepFrame = false);
     // Writes the frame kept by the last runFrame(true) as a PNG; throws std::runtime_error.
     void saveLastFrame(const std::filesystem::path& file) const;
+    // Frames read back from the GPU so far; each one stalls the pipeline.
+    int framesReadBack() const { return framesReadBack_; }
 
     // The UI's pictures of named sprites (see UiPainter).
     void setIcons(IconSet icons);
     // The game pauses itself on focus loss: called with false when the player switches away.
     void setFocusListener(std::function<void(bool)> listener);
     Window& window() { return *window_; }
+    const FramePacer& pacer() const { return *pacer_; }
     InputState& input();
 
 private:
     float nextFrameSeconds();
+    void keepFrame();
 
     Engine& engine_;
+    Options options_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<GlRenderer> renderer_;
+    std::unique_ptr<FrameFence> fence_;  // after the window: freed while its context is current
+    std::unique_ptr<FramePacer> pacer_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<SdlInput> input_;
     InputState* state_ = nullptr;
     std::unique_ptr<Picture> kept_;
     double lastTick_ = -1;
+    int framesReadBack_ = 0;
     bool controllers_ = false;
 };
 

@@ -1,5 +1,8 @@
 #include "platform/app/Window.h"
 
+#include "platform/app/NoDisplayReason.h"
+#include "platform/core/Log.h"
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -16,36 +19,40 @@ void releaseSdlIfUnused() {
         SDL_Quit();
     }
 }
+
+// Starts SDL's video, or says why there is no display to show a window on. SDL falls back to
+// its offscreen driver when no display answers, so a started driver is checked too.
+std::string startVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        releaseSdlIfUnused();
+        return NoDisplayReason::of(NoDisplayReason::current(nullptr));
+    }
+    std::string reason = NoDisplayReason::of(NoDisplayReason::current(SDL_GetCurrentVideoDriver()));
+    if (!reason.empty()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        releaseSdlIfUnused();
+    }
+    return reason;
+}
 } // namespace
 
 bool Window::displayAvailable(std::string* why) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    const std::string reason = startVideo();
+    if (!reason.empty()) {
         if (why != nullptr) {
-            *why = SDL_GetError();
+            *why = reason;
         }
-        releaseSdlIfUnused();
         return false;
     }
-    // Without a display SDL falls back to drivers that draw nowhere; that is no window for a
-    // player, unless someone asked for such a driver on purpose.
-    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
-    const bool chosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     releaseSdlIfUnused();
-    if (!chosen && (driver == "offscreen" || driver == "dummy")) {
-        if (why != nullptr) {
-            *why = "no X11 or Wayland display (DISPLAY and WAYLAND_DISPLAY are not set)";
-        }
-        return false;
-    }
     return true;
 }
 
 Window::Window(const WindowOptions& options) : fullscreen_(options.fullscreen) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        const std::string message = sdlError("no display");
-        releaseSdlIfUnused();
-        throw Error(message);
+    // Checked here too, not only by displayAvailable: SDL may pick another driver this time.
+    if (const std::string reason = startVideo(); !reason.empty()) {
+        throw NoDisplay("no display: " + reason);
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -72,7 +79,15 @@ Window::Window(const WindowOptions& options) : fullscreen_(options.fullscreen) {
         releaseSdlIfUnused();
         throw Error(message);
     }
-    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    // Adaptive first: a frame that misses the refresh tears instead of waiting for the next one.
+    if (options.vsync) {
+        vsyncTaken_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+        if (!vsyncTaken_) {
+            Log::debug(sdlError("the OpenGL driver refuses vsync; frames are paced to the refresh instead"));
+        }
+    } else {
+        SDL_GL_SetSwapInterval(0);
+    }
 }
 
 Window::~Window() {
@@ -119,6 +134,16 @@ Screen Window::drawableSize() const {
     Screen s;
     SDL_GL_GetDrawableSize(sdl(window_), &s.width, &s.height);
     return s;
+}
+
+double Window::refreshRate() const {
+    constexpr double unknown = 60;
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(sdl(window_));
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) {
+        return unknown;
+    }
+    return mode.refresh_rate;
 }
 
 std::string Window::rendererName() const {

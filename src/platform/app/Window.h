@@ -15,8 +15,8 @@ struct WindowOptions {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
-    // Off by default so frame times can be measured.
-    bool vsync = false;
+    // Wait for the display's refresh in the swap; benchmarks turn it off to measure frame times.
+    bool vsync = true;
 };
 
 // The game's SDL window with its OpenGL 3.3 core context, current on the calling thread.
@@ -25,11 +25,16 @@ public:
     struct Error : std::runtime_error {
         using std::runtime_error::runtime_error;
     };
+    // No display a player could see: none reachable, or SDL fell back to a driver that draws
+    // nowhere (which would also leave the game running flat out with no window).
+    struct NoDisplay : Error {
+        using Error::Error;
+    };
 
     // Whether SDL can reach a display at all (DISPLAY unset, no X server: false, with the reason).
     static bool displayAvailable(std::string* why = nullptr);
 
-    // Throws Window::Error with SDL's own explanation.
+    // Throws Window::NoDisplay (see NoDisplayReason), or Window::Error with SDL's own explanation.
     explicit Window(const WindowOptions& options);
     ~Window();
     Window(const Window&) = delete;
@@ -50,6 +55,10 @@ public:
     void setFocusListener(std::function<void(bool)> listener) { focusListener_ = std::move(listener); }
     // The renderer's description, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)".
     std::string rendererName() const;
+    // Whether the driver took the swap interval vsync asked for (it may still not wait).
+    bool vsyncTaken() const { return vsyncTaken_; }
+    // Of the display the window is on; 60 when SDL cannot tell.
+    double refreshRate() const;
 
 private:
     void setFocused(bool focused);
@@ -59,6 +68,7 @@ private:
     bool fullscreen_ = false;
     bool focused_ = true;
     bool closeRequested_ = false;
+    bool vsyncTaken_ = false;
     std::function<void(bool)> focusListener_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -44,11 +45,49 @@ void MapSettingsStore::write(std::string_view key, SettingValue value) {
     if (found != values_.end() && found->second == value) {
         return;
     }
-    commit(key, value);
     if (found != values_.end()) {
         found->second = std::move(value);
     } else {
         values_.emplace(std::string(key), std::move(value));
+    }
+    markUnsaved(key);
+    saveUnsaved();
+}
+
+void MapSettingsStore::markUnsaved(std::string_view key) {
+    if (std::find(unsaved_.begin(), unsaved_.end(), key) == unsaved_.end()) {
+        unsaved_.emplace_back(key);
+    }
+}
+
+bool MapSettingsStore::saveUnsaved() {
+    // Oldest first, so the disk never holds a later change without an earlier one.
+    while (!unsaved_.empty()) {
+        const std::string& key = unsaved_.front();
+        try {
+            commit(key, values_.at(key));
+        } catch (const StoreError& error) {
+            noteFailure(error.what());
+            return false;
+        }
+        unsaved_.erase(unsaved_.begin());
+    }
+    noteSaved();
+    return true;
+}
+
+void MapSettingsStore::noteFailure(const std::string& problem) {
+    // Once per distinct reason: a value that changes every frame must not flood the log.
+    if (problem != problem_) {
+        Log::error(problem + "; the game goes on and tries again at the next change and at quit");
+    }
+    problem_ = problem;
+}
+
+void MapSettingsStore::noteSaved() {
+    if (!problem_.empty()) {
+        Log::warning("settings are being saved again; nothing was lost");
+        problem_.clear();
     }
 }
 

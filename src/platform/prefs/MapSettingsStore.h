@@ -7,11 +7,13 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 // The typed-value rules every store shares: values live in a map, reads never leave it, and only a
-// write that changes the value or its type reaches commit().
+// write that changes the value or its type reaches commit(). A value whose commit failed stays in
+// the map and on the unsaved list, oldest first, until a later commit of it succeeds.
 class MapSettingsStore : public SettingsStore {
 public:
     ~MapSettingsStore() override;
@@ -27,23 +29,35 @@ public:
         write(key, SettingValue(std::string(value)));
     }
 
+    bool saveFailing() const override { return !unsaved_.empty(); }
+    const std::string& saveProblem() const override { return problem_; }
+    bool saveUnsaved() override;
+
 protected:
     MapSettingsStore() = default;
 
-    // Makes a changed value durable before the setter returns. Throwing keeps the old value in
-    // memory, so memory never claims what the disk does not hold.
+    // Makes a changed value durable before the setter returns; throws StoreError, naming the file
+    // and the reason, when it cannot.
     virtual void commit(std::string_view key, const SettingValue& value) = 0;
 
     // Puts a value loaded from storage into the map without committing it again.
     void restore(std::string key, SettingValue value);
-    void forgetAll() { values_.clear(); }
+    void forgetAll() {
+        values_.clear();
+        unsaved_.clear();
+    }
 
 private:
     template <class T>
     T read(std::string_view key) const;
     void write(std::string_view key, SettingValue value);
+    void markUnsaved(std::string_view key);
+    void noteFailure(const std::string& problem);
+    void noteSaved();
 
     std::map<std::string, SettingValue, std::less<>> values_;
+    std::vector<std::string> unsaved_;
+    std::string problem_;
 };
 
 } // namespace engine

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// A folder or file the store cannot create, open or write. The program reports it and exits 1.
+// A folder or file the store cannot create, open or write. Opening reports it and the program
+// exits 1; a failed save is held by the store instead (see saveFailing).
 class StoreError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -17,6 +18,10 @@ public:
 // The game's persistent preferences: typed keys (32-bit int, float, string). A key never written
 // reads 0 (0.0, ""). Reads come from memory; a write that changes a value is committed to disk
 // before it returns, so a crash or kill right after it loses nothing.
+//
+// A commit that fails (disk full, the file gone or unwritable) never throws out of a setter: the
+// new value stays in memory, the store reports saveFailing() and logs the file and the reason,
+// and every unsaved value is written again at the next change and at saveUnsaved().
 class SettingsStore {
 public:
     // Opens (or creates) the store file, creating its folder. A damaged or foreign file is moved
@@ -39,6 +44,14 @@ public:
     virtual void setInt(std::string_view key, int value) = 0;
     virtual void setFloat(std::string_view key, float value) = 0;
     virtual void setString(std::string_view key, std::string_view value) = 0;
+
+    // True while some changed value has not reached the disk.
+    virtual bool saveFailing() const = 0;
+    // Why the last save failed (the file and the reason); empty while saves succeed.
+    virtual const std::string& saveProblem() const = 0;
+    // Writes every value not yet saved; true when nothing is left unsaved. The program calls it at
+    // quit, so a disk that has come back by then still gets the last changes.
+    virtual bool saveUnsaved() = 0;
 
     // The store the game's static accessors use; installed by the program (or a test) at start.
     static SettingsStore& active();

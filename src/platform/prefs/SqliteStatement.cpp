@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -46,6 +48,7 @@ void SqliteStatement::bind(int index, double value) {
 }
 
 bool SqliteStatement::step() {
+    errno = 0;
     const int rc = sqlite3_step(statement_);
     if (rc == SQLITE_ROW) {
         return true;
@@ -53,7 +56,8 @@ bool SqliteStatement::step() {
     if (rc == SQLITE_DONE) {
         return false;
     }
-    fail(rc, "running");
+    // SQLite keeps the OS's reason for a failed write only in errno.
+    fail(rc, "running", errno);
 }
 
 void SqliteStatement::reset() {
@@ -89,10 +93,14 @@ std::span<const unsigned char> SqliteStatement::columnBlob(int column) const {
                            : std::span<const unsigned char>(blob, static_cast<std::size_t>(bytes));
 }
 
-void SqliteStatement::fail(int code, std::string_view action) const {
+void SqliteStatement::fail(int code, std::string_view action, int systemError) const {
     sqlite3* db = sqlite3_db_handle(statement_);
-    throw SqliteError(code, std::string(sqlite3_errmsg(db)) + " (while " + std::string(action) + " \"" +
-                                std::string(sql_) + "\")");
+    std::string message = sqlite3_errmsg(db);
+    // "disk I/O error" alone does not say whether the disk is full or the file has gone.
+    if (systemError != 0 && (code & 0xff) == SQLITE_IOERR) {
+        message += std::string(" (") + std::strerror(systemError) + ")";
+    }
+    throw SqliteError(code, message + " (while " + std::string(action) + " \"" + std::string(sql_) + "\")");
 }
 
 } // namespace engine

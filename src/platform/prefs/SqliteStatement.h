@@ -36,7 +36,7 @@ public:
     std::span<const unsigned char> columnBlob(int column) const;
 
 private:
-    [[noreturn]] void fail(int code, std::string_view action) const;
+    [[noreturn]] void fail(int code, std::string_view action, int systemError = 0) const;
 
     sqlite3_stmt* statement_ = nullptr;
     std::string_view sql_;

@@ -7,6 +7,9 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -29,8 +32,19 @@ void Picture::writePng(const std::filesystem::path& file) const {
     if (width_ <= 0 || height_ <= 0) {
         throw std::runtime_error("cannot write " + file.string() + ": the picture is empty");
     }
-    if (stbi_write_png(file.c_str(), width_, height_, 3, rgb_.data(), width_ * 3) == 0) {
-        throw std::runtime_error("cannot write the picture " + file.string());
+    // stb's own file writer ignores failed writes, so a full disk would leave an empty PNG
+    // behind without a word; the stream says whether every byte got out.
+    errno = 0;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::ofstream*>(context)->write(static_cast<const char*>(data), size);
+    };
+    const int encoded = out ? stbi_write_png_to_func(append, &out, width_, height_, 3, rgb_.data(), width_ * 3) : 0;
+    out.close();
+    if (encoded == 0 || !out) {
+        const int reason = errno;
+        throw std::runtime_error("cannot write the picture " + file.string() +
+                                 (reason != 0 ? std::string(": ") + std::strerror(reason) : std::string()));
     }
 }
 

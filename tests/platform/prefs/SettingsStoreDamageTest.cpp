@@ -64,7 +64,7 @@ protected:
     LogCapture log;
 };
 
-TEST_P(SettingsStoreDamageTest, IsSetAsideReportedAndReplacedByAnEmptyStore) {
+TEST_P(SettingsStoreDamageTest, IsSetAsideReportedAndReplaced) {
     const std::string damaged = GetParam().bytes(realStoreBytes(folder / "scratch"));
     writeBytes(file, damaged);
 
