@@ -2,6 +2,7 @@
 
 #include "scenes/ChapterContent.h"
 #include "scenes/MainMenuContent.h"
+#include "scenes/SkinCatalog.h"
 #include "scenes/WeaponModels.h"
 #include "scenes/builders/ChapterSceneBuilder.h"
 #include "scenes/builders/MainMenuSceneBuilder.h"
@@ -19,12 +20,15 @@ engine::SceneBuilder prepare(const std::filesystem::path& contentFile) {
     return [content](engine::Scene& scene) { build(scene, *content); };
 }
 
-// A chapter also wears the weapon models that sit beside its content file.
+// A chapter also wears the weapon models and the player's skins that sit beside its content file.
 engine::SceneBuilder prepareChapter(const std::filesystem::path& contentFile) {
     auto content = std::make_shared<const ChapterContent>(ChapterContent::load(contentFile));
     auto weapons = std::make_shared<const WeaponModels>(
         WeaponModels::load(contentFile.parent_path() / WeaponModels::fileName));
-    return [content, weapons](engine::Scene& scene) { ChapterSceneBuilder::build(scene, *content, *weapons); };
+    auto skins = std::make_shared<const SkinCatalog>(SkinCatalog::load(contentFile.parent_path() / SkinCatalog::fileName));
+    return [content, weapons, skins](engine::Scene& scene) {
+        ChapterSceneBuilder::build(scene, *content, *weapons, *skins);
+    };
 }
 
 const std::array kinds{

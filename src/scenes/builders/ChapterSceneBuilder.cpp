@@ -8,10 +8,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/kits/fps/FpCamera.h"
 #include "platform/kits/fps/Inventory.h"
 #include "platform/kits/touch/ControlNames.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "scenes/builders/ArenaBuilder.h"
+#include "scenes/builders/CharacterFigureBuilder.h"
 #include "scenes/builders/ChapterSceneParts.h"
 #include "scenes/builders/EnemyTemplateBuilder.h"
 #include "scenes/builders/LevelBuilder.h"
@@ -19,6 +21,7 @@
 #include "scenes/builders/MissionPanelsBuilder.h"
 #include "scenes/builders/PlayerRigBuilder.h"
 #include "scenes/runtime/ControlActions.h"
+#include "scenes/runtime/ThirdPersonBody.h"
 #include "scenes/runtime/TouchInputInstaller.h"
 
 #include <string>
@@ -29,7 +32,8 @@ namespace {
 constexpr int soundSources = 5;
 }
 
-void ChapterSceneBuilder::build(engine::Scene& scene, const ChapterContent& content, const WeaponModels& weapons) {
+void ChapterSceneBuilder::build(engine::Scene& scene, const ChapterContent& content, const WeaponModels& weapons,
+                                const SkinCatalog& skins) {
     ChapterSceneParts parts;
     buildServices(scene, parts);
     ArenaBuilder::build(scene, content);
@@ -38,6 +42,7 @@ void ChapterSceneBuilder::build(engine::Scene& scene, const ChapterContent& cont
     MissionHudBuilder::build(scene, content.texts, parts);
     MissionPanelsBuilder::build(scene, content.texts, parts);
     PlayerRigBuilder::build(scene, content, weapons, parts);
+    buildPlayerBody(skins, parts);
     buildEnemyTemplates(scene, content, parts);
     LevelBuilder::buildRoutes(scene, content, parts);
     LevelBuilder::buildLevels(scene, content, parts);
@@ -94,6 +99,15 @@ void ChapterSceneBuilder::buildManager(engine::Scene& scene, ChapterSceneParts& 
             manager->LevelPauseFunction();
         }
     });
+}
+
+// The enemies keep their own uniform; only the player wears the skin.
+void ChapterSceneBuilder::buildPlayerBody(const SkinCatalog& skins, ChapterSceneParts& parts) {
+    engine::GameObject& body = CharacterFigureBuilder::buildWorn(*parts.player, skins, "Body");
+    body.setActive(false);
+    auto& behind = parts.player->addComponent<ThirdPersonBody>();
+    behind.view = parts.playerCamera->gameObject().getComponent<engine::fps::FpCamera>();
+    behind.body = &body;
 }
 
 void ChapterSceneBuilder::buildEnemyTemplates(engine::Scene& scene, const ChapterContent& content,
