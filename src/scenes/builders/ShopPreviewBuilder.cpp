@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace vantrel {
 
@@ -25,7 +26,7 @@ constexpr float floorY = -0.46f;
 constexpr float pedestalHeight = 0.03f;
 constexpr float pedestalShare = 0.7f;
 const Vec3 lightAngles{40, -35, 0};
-constexpr float cameraFieldOfView = 40;
+constexpr float cameraFieldOfView = 30;
 // The preview's own camera looks at nothing else: far below the menu.
 const Vec3 cameraPlace{0, -1000, 0};
 
@@ -127,7 +128,10 @@ void ShopPreviewBuilder::fit(GameObject& holder, const ShopStyle::Preview& slot)
     // Turning about the vertical, its width is at most the diagonal of its footprint.
     const float across = std::max(std::sqrt(size.x * size.x + size.z * size.z), 1e-4f);
     const float aspect = slot.size.x / slot.size.y;
-    const float scale = fillShare * std::min(aspect / across, 1.0f / std::max(size.y, 1e-4f));
+    // The stage leans back a little, so its depth shows in its height too.
+    const float lean = ShopPreviewStage::tiltDegrees * std::numbers::pi_v<float> / 180.0f;
+    const float seenHeight = size.y * std::cos(lean) + across * std::sin(lean);
+    const float scale = fillShare * std::min(aspect / across, 1.0f / std::max(seenHeight, 1e-4f));
     const Vec3 centre = (bounds.min + bounds.max) * 0.5f;
     const Vec3 shift{-centre.x, -bounds.min.y, -centre.z};
     for (const auto& child : holder.children()) {

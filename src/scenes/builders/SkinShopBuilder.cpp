@@ -19,16 +19,17 @@ using Look = ShopStyle::Look;
 // The character faces the player at first.
 constexpr float facing = 180;
 
-constexpr Vec2 lockIconSize{150, 150};
+constexpr Vec2 lockIconSize{110, 110};
+constexpr float lockIconInset = 80;
 constexpr Vec2 columnAt{560, 20};
 constexpr Vec2 columnSize{600, 660};
 constexpr Vec2 pictureAt{560, 230};
 constexpr Vec2 pictureSize{170, 170};
-constexpr Vec2 priceAt{560, 70};
-constexpr Vec2 ownedAt{560, -40};
+constexpr float priceInset = 50;
+constexpr Vec2 ownedAt{560, 20};
 constexpr Vec2 ownedSize{340, 80};
 constexpr float ownedFontSize = 36;
-constexpr Vec2 actionAt{560, -170};
+constexpr Vec2 actionAt{560, -140};
 constexpr Vec2 actionSize{360, 96};
 constexpr float choosersY = -430;
 constexpr Vec2 chooserSize{200, 120};
@@ -64,10 +65,13 @@ void SkinShopBuilder::buildPreview(Vantrel_characterSkinChanger& shop, engine::G
     ShopPreviewBuilder::fit(holder, content.style.preview);
     shop.CharacterMeshRenderer = figure.getComponent<SkinnedBodyMesh>();
 
-    // A veil over the whole slot, the lock on it.
+    // A veil over the whole slot, the lock in its corner, clear of the character.
     const ShopStyle::Preview& slot = content.style.preview;
     engine::Image& veil = UiFactory::panel(page, "Lock", onPage(slot.centre), slot.size, content.style.look.shade);
-    UiFactory::panel(veil.gameObject(), "LockIcon", {0, 0}, lockIconSize, content.style.look.text).sprite = "lock";
+    const Vec2 corner{slot.size.x / 2 - lockIconInset, slot.size.y / 2 - lockIconInset};
+    UiFactory::panel(veil.gameObject(), "LockIcon", corner, lockIconSize, content.style.look.text).sprite = "lock";
+    // The price sits on the veil: both show exactly while the skin is not owned.
+    shop.priceText = &ShopPageBuilder::price(veil.gameObject(), {0, -slot.size.y / 2 + priceInset}, content.style.look);
     veil.gameObject().setActive(false);
     shop.LockImage = &veil;
 }
@@ -79,7 +83,6 @@ void SkinShopBuilder::buildDetails(Vantrel_characterSkinChanger& shop, engine::G
     engine::Image& picture = UiFactory::panel(page, "SkinPicture", pictureAt, pictureSize, look.accent);
     picture.sprite = shop.SkinImages.empty() ? std::string() : shop.SkinImages.front();
     shop.PlayerSkin = &picture;
-    shop.priceText = &ShopPageBuilder::price(page, priceAt, look);
 
     engine::Image& owned = UiFactory::panel(page, "Owned", ownedAt, ownedSize, look.accent);
     ShopPageBuilder::label(owned.gameObject(), "Caption", {0, 0}, ownedSize.x, content.texts.owned, ownedFontSize,

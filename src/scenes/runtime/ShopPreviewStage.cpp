@@ -61,11 +61,15 @@ void ShopPreviewStage::place() {
     const float y = (centre.y / ref.y * 2 - 1) * halfHeight * stageDistance;
     const float slotHeight = slot.height / ref.y * 2 * halfHeight * stageDistance;
     const float slotWidth = slot.width / ref.x * 2 * halfWidth * stageDistance;
-    const float fit = std::min(slotHeight, slotWidth * slot.height / std::max(slot.width, 1.0f));
+    const float aspect = slot.width / std::max(slot.height, 1.0f);
+    const float fit = std::min(slotHeight, slotWidth / aspect);
+    // A model turning towards the camera comes nearer and looks bigger: sized so that even its
+    // nearest point (half the box's width in front of the middle) stays inside the slot.
+    const float scale = fit * stageDistance / (stageDistance + fit * aspect / 2);
 
     stage->transform().setPositionAndRotation(eye.position() + eye.forward() * stageDistance + eye.right() * x + eye.up() * y,
                                               eye.rotation());
-    stage->transform().setLocalScale(localFor(*stage, {fit, fit, fit}));
+    stage->transform().setLocalScale(localFor(*stage, {scale, scale, scale}));
     if (wall) {
         const float height = 2 * halfHeight * wallDistance * wallMargin;
         wall->transform().setPositionAndRotation(eye.position() + eye.forward() * wallDistance, eye.rotation());
