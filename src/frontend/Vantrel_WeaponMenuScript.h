@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include <string>
 #include <vector>
 
 namespace vantrel {
