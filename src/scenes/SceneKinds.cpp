@@ -4,6 +4,7 @@
 #include "scenes/ConsentContent.h"
 #include "scenes/DeploymentLinks.h"
 #include "scenes/MainMenuContent.h"
+#include "scenes/SkinCatalog.h"
 #include "scenes/WeaponModels.h"
 #include "scenes/builders/EnemyTemplateBuilder.h"
 #include "platform/anim/CharacterAsset.h"
@@ -29,15 +30,17 @@ engine::SceneBuilder prepare(const std::filesystem::path& contentFile) {
     return [content](engine::Scene& scene) { build(scene, *content); };
 }
 
-// A chapter also wears the weapon models and the soldiers' figure that sit beside its content file.
+// A chapter also wears the weapon models, the soldiers' figure and the player's skins that sit
+// beside its content file.
 engine::SceneBuilder prepareChapter(const std::filesystem::path& contentFile) {
     const std::filesystem::path folder = contentFile.parent_path();
     auto content = std::make_shared<const ChapterContent>(ChapterContent::load(contentFile));
     auto weapons = std::make_shared<const WeaponModels>(WeaponModels::load(folder / WeaponModels::fileName));
     auto soldier = std::make_shared<const engine::CharacterAsset>(
         engine::CharacterAssetReader::load(folder / EnemyTemplateBuilder::soldierFile));
-    return [content, weapons, soldier](engine::Scene& scene) {
-        ChapterSceneBuilder::build(scene, *content, *weapons, *soldier);
+    auto skins = std::make_shared<const SkinCatalog>(SkinCatalog::load(folder / SkinCatalog::fileName));
+    return [content, weapons, soldier, skins](engine::Scene& scene) {
+        ChapterSceneBuilder::build(scene, *content, {*weapons, *soldier, *skins});
     };
 }
 

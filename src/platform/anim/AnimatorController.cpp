@@ -1,6 +1,6 @@
 #include "platform/anim/AnimatorController.h"
 
-#include "platform/anim/ClipLibrary.h"
+#include "platform/anim/AnimationClipLibrary.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -8,7 +8,7 @@
 
 namespace engine {
 
-AnimatorController::AnimatorController(std::shared_ptr<const ClipLibrary> clips) : clips_(std::move(clips)) {
+AnimatorController::AnimatorController(std::shared_ptr<const AnimationClipLibrary> clips) : clips_(std::move(clips)) {
     if (clips_ == nullptr) {
         throw std::invalid_argument("a state machine needs a clip library");
     }

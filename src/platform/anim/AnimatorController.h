@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class ClipLibrary;
+class AnimationClipLibrary;
 
 // A state machine over one library's clips, shared by every character that runs it: states that
 // play a clip, the triggers and booleans the game sets, and transitions between states. Built
@@ -49,7 +49,7 @@ public:
         bool hasTrigger = false;
     };
 
-    explicit AnimatorController(std::shared_ptr<const ClipLibrary> clips);
+    explicit AnimatorController(std::shared_ptr<const AnimationClipLibrary> clips);
 
     // Each throws std::invalid_argument for a name already taken or one that names nothing; its
     // message reads as what is wrong with the name ("names no clip of ...").
@@ -63,7 +63,7 @@ public:
     void addTransition(std::string_view from, std::string_view to, std::initializer_list<std::string_view> when,
                        bool afterEnd = false, float fadeSeconds = ClipMixer::defaultFadeSeconds);
 
-    const std::shared_ptr<const ClipLibrary>& clips() const { return clips_; }
+    const std::shared_ptr<const AnimationClipLibrary>& clips() const { return clips_; }
     const std::vector<Parameter>& parameters() const { return parameters_; }
     const std::vector<State>& states() const { return states_; }
     const std::vector<Transition>& transitions() const { return transitions_; }
@@ -77,7 +77,7 @@ private:
     int requireState(std::string_view name) const;
     Condition condition(std::string_view text) const;
 
-    std::shared_ptr<const ClipLibrary> clips_;
+    std::shared_ptr<const AnimationClipLibrary> clips_;
     std::vector<Parameter> parameters_;
     std::vector<State> states_;
     std::vector<Transition> transitions_;

@@ -1,6 +1,6 @@
 #include "platform/anim/AnimatorControllerReader.h"
 
-#include "platform/anim/ClipLibrary.h"
+#include "platform/anim/AnimationClipLibrary.h"
 
 #include <stdexcept>
 #include <string>
@@ -14,7 +14,7 @@ constexpr float longestFade = 10.0f;
 constexpr float fastest = 100.0f;
 } // namespace
 
-AnimatorController AnimatorControllerReader::read(const ContentReader& r, std::shared_ptr<const ClipLibrary> clips) {
+AnimatorController AnimatorControllerReader::read(const ContentReader& r, std::shared_ptr<const AnimationClipLibrary> clips) {
     const ContentReader o = r.object({"triggers", "bools", "start", "states", "transitions"});
     AnimatorController out(std::move(clips));
     parameters(o.field("triggers"), out, true);

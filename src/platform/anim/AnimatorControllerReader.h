@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class ClipLibrary;
+class AnimationClipLibrary;
 
 // Reads one state machine of a character file:
 //   { "triggers": [names], "bools": [names], "start": state,
@@ -18,7 +18,7 @@ class ClipLibrary;
 //                        "afterEnd": false, "fade": 0.3 } ] }
 class AnimatorControllerReader {
 public:
-    static AnimatorController read(const ContentReader& r, std::shared_ptr<const ClipLibrary> clips);
+    static AnimatorController read(const ContentReader& r, std::shared_ptr<const AnimationClipLibrary> clips);
 
     AnimatorControllerReader() = delete;
 

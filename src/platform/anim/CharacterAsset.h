@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/anim/AnimatorController.h"
-#include "platform/anim/ClipLibrary.h"
+#include "platform/anim/AnimationClipLibrary.h"
 #include "platform/anim/FigureDefinition.h"
 
 #include <filesystem>
@@ -19,7 +19,7 @@ namespace engine {
 struct CharacterAsset {
     std::string file;
     FigureDefinition figure;
-    std::shared_ptr<const ClipLibrary> clips;
+    std::shared_ptr<const AnimationClipLibrary> clips;
     std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> machines;
 
     // nullptr when the file has no machine of that name.

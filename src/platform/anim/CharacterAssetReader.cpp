@@ -24,7 +24,7 @@ CharacterAsset CharacterAssetReader::read(const ContentReader& root) {
     CharacterAsset out;
     out.file = o.file();
     out.figure = FigureReader::read(o.field("figure"));
-    out.clips = std::make_shared<const ClipLibrary>(ClipReader::read(o.field("clips"), out.figure));
+    out.clips = std::make_shared<const AnimationClipLibrary>(ClipReader::read(o.field("clips"), out.figure));
     for (const auto& [name, entry] : o.field("machines").entries(0)) {
         out.machines.emplace(name, std::make_shared<const AnimatorController>(AnimatorControllerReader::read(entry, out.clips)));
     }

@@ -1,6 +1,6 @@
 #include "platform/anim/ClipMixer.h"
 
-#include "platform/anim/ClipLibrary.h"
+#include "platform/anim/AnimationClipLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,7 +61,7 @@ void ClipMixer::fade(Instance& in, float seconds) {
     }
 }
 
-bool ClipMixer::advance(const ClipLibrary& library, float seconds, std::vector<AnimationEvent>& events) {
+bool ClipMixer::advance(const AnimationClipLibrary& library, float seconds, std::vector<AnimationEvent>& events) {
     bool passEnded = false;
     for (std::size_t i = 0; i < instances_.size(); ++i) {
         Instance& in = instances_[i];
@@ -153,7 +153,7 @@ bool ClipMixer::settled() const {
     return instances_.empty() || (instances_.size() == 1 && instances_.back().finished && !fading());
 }
 
-JointPose ClipMixer::sample(const ClipLibrary& library, const Instance& in, int joint, const JointPose& rest) const {
+JointPose ClipMixer::sample(const AnimationClipLibrary& library, const Instance& in, int joint, const JointPose& rest) const {
     const int channel = library.channelOf(in.clip, joint);
     if (channel < 0) {
         return rest;
@@ -164,7 +164,7 @@ JointPose ClipMixer::sample(const ClipLibrary& library, const Instance& in, int 
             c.positions.empty() ? rest.position : c.positions.sample(in.time, clip.length(), clip.loop())};
 }
 
-void ClipMixer::evaluate(const ClipLibrary& library, std::span<const JointPose> rest, std::span<JointPose> out) const {
+void ClipMixer::evaluate(const AnimationClipLibrary& library, std::span<const JointPose> rest, std::span<JointPose> out) const {
     float total = 0;
     for (const Instance& in : instances_) {
         total += in.weight;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class AnimationClip;
-class ClipLibrary;
+class AnimationClipLibrary;
 
 // The clips in a character's mix and their weights. One clip is current (the last one played or
 // faded to); the others are fading out. Where the weights add up to less than 1 (a fade in from
@@ -33,9 +33,9 @@ public:
 
     // Moves every clip on by `seconds`, appending the current clip's events in the order they
     // fall. True when the current clip ended a pass (a loop wrapped, or a one-shot reached its end).
-    bool advance(const ClipLibrary& library, float seconds, std::vector<AnimationEvent>& events);
+    bool advance(const AnimationClipLibrary& library, float seconds, std::vector<AnimationEvent>& events);
     // The blended local pose of every joint of the library; `rest` gives each joint's built pose.
-    void evaluate(const ClipLibrary& library, std::span<const JointPose> rest, std::span<JointPose> out) const;
+    void evaluate(const AnimationClipLibrary& library, std::span<const JointPose> rest, std::span<JointPose> out) const;
 
     bool empty() const { return instances_.empty(); }
     // -1 when nothing plays.
@@ -69,7 +69,7 @@ private:
     static void collectEvents(const AnimationClip& clip, float from, float to, bool fromStart,
                               std::vector<AnimationEvent>& events);
     void dropFaded();
-    JointPose sample(const ClipLibrary& library, const Instance& in, int joint, const JointPose& rest) const;
+    JointPose sample(const AnimationClipLibrary& library, const Instance& in, int joint, const JointPose& rest) const;
 
     std::vector<Instance> instances_;
 };

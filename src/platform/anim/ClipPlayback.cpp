@@ -1,6 +1,6 @@
 #include "platform/anim/ClipPlayback.h"
 
-#include "platform/anim/ClipLibrary.h"
+#include "platform/anim/AnimationClipLibrary.h"
 #include "platform/core/GameObject.h"
 
 #include <utility>
@@ -8,7 +8,7 @@
 
 namespace engine {
 
-void ClipPlayback::setLibrary(std::shared_ptr<const ClipLibrary> library) {
+void ClipPlayback::setLibrary(std::shared_ptr<const AnimationClipLibrary> library) {
     library_ = std::move(library);
     mixer_.stop();
     binding_.reset();

@@ -9,15 +9,15 @@
 
 namespace engine {
 
-class ClipLibrary;
+class AnimationClipLibrary;
 class GameObject;
 
 // What the clip player and the state machine share: a mix of one library's clips that poses
 // the joints under an object once a frame and sends the clips' events up from it.
 class ClipPlayback {
 public:
-    void setLibrary(std::shared_ptr<const ClipLibrary> library);
-    const ClipLibrary* library() const { return library_.get(); }
+    void setLibrary(std::shared_ptr<const AnimationClipLibrary> library);
+    const AnimationClipLibrary* library() const { return library_.get(); }
     ClipMixer& mixer() { return mixer_; }
     const ClipMixer& mixer() const { return mixer_; }
 
@@ -34,7 +34,7 @@ public:
 private:
     void ensureBound(GameObject& owner);
 
-    std::shared_ptr<const ClipLibrary> library_;
+    std::shared_ptr<const AnimationClipLibrary> library_;
     ClipMixer mixer_;
     JointBinding binding_;
     std::vector<JointPose> pose_;

@@ -1,6 +1,6 @@
 #include "platform/anim/ClipPlayer.h"
 
-#include "platform/anim/ClipLibrary.h"
+#include "platform/anim/AnimationClipLibrary.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -9,10 +9,10 @@
 
 namespace engine {
 
-void ClipPlayer::setClips(std::shared_ptr<const ClipLibrary> library) { playback_.setLibrary(std::move(library)); }
+void ClipPlayer::setClips(std::shared_ptr<const AnimationClipLibrary> library) { playback_.setLibrary(std::move(library)); }
 
 int ClipPlayer::clipIndex(std::string_view name) const {
-    const ClipLibrary* library = clips();
+    const AnimationClipLibrary* library = clips();
     const int index = library != nullptr ? library->find(name) : -1;
     if (index < 0) {
         Log::warning(gameObject().name() + ": there is no clip \"" + std::string(name) + "\" to play");

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class ClipLibrary;
+class AnimationClipLibrary;
 
 // Plays a character's clips by name on the joints under its object: play() cuts to a clip,
 // crossFade() blends the current pose into it. The pose is applied after every per-frame call
@@ -23,8 +23,8 @@ public:
     // Multiplies the speed of every clip; 0 freezes the pose.
     float speed = 1.0f;
 
-    void setClips(std::shared_ptr<const ClipLibrary> library);
-    const ClipLibrary* clips() const { return playback_.library(); }
+    void setClips(std::shared_ptr<const AnimationClipLibrary> library);
+    const AnimationClipLibrary* clips() const { return playback_.library(); }
     bool hasClip(std::string_view name) const;
 
     // False, with a warning, for a clip the library does not have.

@@ -28,8 +28,8 @@ std::string formatted(float value) {
 }
 } // namespace
 
-ClipLibrary ClipReader::read(const ContentReader& r, const FigureDefinition& figure) {
-    ClipLibrary out;
+AnimationClipLibrary ClipReader::read(const ContentReader& r, const FigureDefinition& figure) {
+    AnimationClipLibrary out;
     for (const auto& [name, entry] : r.entries(1)) {
         out.add(clip(name, entry, figure));
     }

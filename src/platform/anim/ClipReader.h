@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/anim/AnimationClip.h"
-#include "platform/anim/ClipLibrary.h"
+#include "platform/anim/AnimationClipLibrary.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentFile.h"
 #include "platform/content/ContentReader.h"
@@ -18,7 +18,7 @@ struct FigureDefinition;
 // [time, x, y, z]. Every joint named must be a joint of `figure`.
 class ClipReader {
 public:
-    static ClipLibrary read(const ContentReader& r, const FigureDefinition& figure);
+    static AnimationClipLibrary read(const ContentReader& r, const FigureDefinition& figure);
 
     ClipReader() = delete;
 

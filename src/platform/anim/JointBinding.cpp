@@ -1,6 +1,6 @@
 #include "platform/anim/JointBinding.h"
 
-#include "platform/anim/ClipLibrary.h"
+#include "platform/anim/AnimationClipLibrary.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -19,7 +19,7 @@ void collect(GameObject& o, std::unordered_map<std::string, GameObject*>& byName
 }
 } // namespace
 
-void JointBinding::bind(GameObject& root, const ClipLibrary& library) {
+void JointBinding::bind(GameObject& root, const AnimationClipLibrary& library) {
     std::unordered_map<std::string, GameObject*> byName;
     collect(root, byName);
     joints_.clear();

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class ClipLibrary;
+class AnimationClipLibrary;
 class GameObject;
 
 // The objects a character's clips move: each joint of the library found by name among the
@@ -18,7 +18,7 @@ class GameObject;
 class JointBinding {
 public:
     // Finds the joints under `root`; a joint that is not there is reported once and skipped.
-    void bind(GameObject& root, const ClipLibrary& library);
+    void bind(GameObject& root, const AnimationClipLibrary& library);
     void reset();
     bool bound() const { return bound_; }
 

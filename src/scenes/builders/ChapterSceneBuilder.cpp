@@ -9,10 +9,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/kits/fps/FpCamera.h"
 #include "platform/kits/fps/Inventory.h"
 #include "platform/kits/touch/ControlNames.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "scenes/builders/ArenaBuilder.h"
+#include "scenes/builders/CharacterFigureBuilder.h"
 #include "scenes/builders/ChapterSceneParts.h"
 #include "scenes/builders/EnemyTemplateBuilder.h"
 #include "scenes/builders/LevelBuilder.h"
@@ -20,6 +22,7 @@
 #include "scenes/builders/MissionPanelsBuilder.h"
 #include "scenes/builders/PlayerRigBuilder.h"
 #include "scenes/runtime/ControlActions.h"
+#include "scenes/runtime/ThirdPersonBody.h"
 #include "scenes/runtime/TouchInputInstaller.h"
 #include "scenes/runtime/PointerLockDuringPlay.h"
 
@@ -31,8 +34,7 @@ namespace {
 constexpr int soundSources = 5;
 }
 
-void ChapterSceneBuilder::build(engine::Scene& scene, const ChapterContent& content, const WeaponModels& weapons,
-                                const engine::CharacterAsset& soldier) {
+void ChapterSceneBuilder::build(engine::Scene& scene, const ChapterContent& content, const Looks& looks) {
     ChapterSceneParts parts;
     buildServices(scene, parts);
     ArenaBuilder::build(scene, content);
@@ -40,9 +42,10 @@ void ChapterSceneBuilder::build(engine::Scene& scene, const ChapterContent& cont
     buildManager(scene, parts);
     MissionHudBuilder::build(scene, content.texts, parts);
     MissionPanelsBuilder::build(scene, content.texts, parts);
-    PlayerRigBuilder::build(scene, content, weapons, parts);
+    PlayerRigBuilder::build(scene, content, looks.weapons, parts);
     MissionHudBuilder::connectPlayer(parts);
-    buildEnemyTemplates(scene, content, soldier, parts);
+    buildPlayerBody(looks.skins, parts);
+    buildEnemyTemplates(scene, content, looks.soldier, parts);
     LevelBuilder::buildRoutes(scene, content, parts);
     LevelBuilder::buildLevels(scene, content, parts);
 }
@@ -102,6 +105,15 @@ void ChapterSceneBuilder::buildManager(engine::Scene& scene, ChapterSceneParts& 
     });
     parts.pointerLock = &object.addComponent<PointerLockDuringPlay>();
     parts.pointerLock->manager = parts.manager;
+}
+
+// The enemies keep their own uniform; only the player wears the skin.
+void ChapterSceneBuilder::buildPlayerBody(const SkinCatalog& skins, ChapterSceneParts& parts) {
+    engine::GameObject& body = CharacterFigureBuilder::buildWorn(*parts.player, skins, "Body");
+    body.setActive(false);
+    auto& behind = parts.player->addComponent<ThirdPersonBody>();
+    behind.view = parts.playerCamera->gameObject().getComponent<engine::fps::FpCamera>();
+    behind.body = &body;
 }
 
 void ChapterSceneBuilder::buildEnemyTemplates(engine::Scene& scene, const ChapterContent& content,

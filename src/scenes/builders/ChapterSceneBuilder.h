@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/ChapterContent.h"
+#include "scenes/SkinCatalog.h"
 #include "scenes/WeaponModels.h"
 
 namespace engine {
@@ -14,12 +15,19 @@ struct ChapterSceneParts;
 
 // Builds a playable chapter scene from its content: the services it runs on (touch input, its
 // physics world), the arena, the sound manager, the mission manager with its HUD and panels,
-// the player, the enemy templates, the routes and the levels.
+// the player (with a body in the worn skin for the third-person view), the enemy templates, the
+// routes and the levels.
 class ChapterSceneBuilder {
 public:
-    // `soldier`: the enemies' figure, clips and state machine.
-    static void build(engine::Scene& scene, const ChapterContent& content, const WeaponModels& weapons,
-                      const engine::CharacterAsset& soldier);
+    // What the chapter's content files do not say: the look of its weapons, of the enemy
+    // soldiers (figure, clips and state machine) and of the player's skins.
+    struct Looks {
+        const WeaponModels& weapons;
+        const engine::CharacterAsset& soldier;
+        const SkinCatalog& skins;
+    };
+
+    static void build(engine::Scene& scene, const ChapterContent& content, const Looks& looks);
 
     ChapterSceneBuilder() = delete;
 
@@ -27,6 +35,7 @@ private:
     static void buildServices(engine::Scene& scene, ChapterSceneParts& parts);
     static void buildSoundManager(engine::Scene& scene);
     static void buildManager(engine::Scene& scene, ChapterSceneParts& parts);
+    static void buildPlayerBody(const SkinCatalog& skins, ChapterSceneParts& parts);
     static void buildEnemyTemplates(engine::Scene& scene, const ChapterContent& content,
                                     const engine::CharacterAsset& soldier, ChapterSceneParts& parts);
 };

@@ -1,4 +1,4 @@
-#include "platform/anim/ClipLibrary.h"
+#include "platform/anim/AnimationClipLibrary.h"
 #include "platform/anim/ClipMixer.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 
 using engine::AnimationClip;
 using engine::AnimationEvent;
-using engine::ClipLibrary;
+using engine::AnimationClipLibrary;
 using engine::ClipMixer;
 using engine::JointPose;
 using engine::Quat;
@@ -19,8 +19,8 @@ namespace {
 // One joint, "arm": "swing" loops once a second turning it about x, with events at its start,
 // a quarter of the way and its end; "reach" is a one-shot moving it forward; "nod" moves
 // another joint only.
-ClipLibrary library() {
-    ClipLibrary lib;
+AnimationClipLibrary library() {
+    AnimationClipLibrary lib;
     AnimationClip swing("swing", 1, true);
     swing.addRotationKey("arm", 0, Quat::euler(0, 0, 0));
     swing.addRotationKey("arm", 0.5f, Quat::euler(80, 0, 0));
@@ -43,7 +43,7 @@ const std::vector<JointPose> rest{{Quat::identity(), {0, 1, 0}}, {Quat::identity
 
 class Mixer : public ::testing::Test {
 protected:
-    ClipLibrary lib = library();
+    AnimationClipLibrary lib = library();
     ClipMixer mixer;
     std::vector<AnimationEvent> events;
     int swing = lib.find("swing");

@@ -14,8 +14,8 @@ FigureDefinition tinyFigure() {
     return f;
 }
 
-std::shared_ptr<const ClipLibrary> tinyClips() {
-    auto lib = std::make_shared<ClipLibrary>();
+std::shared_ptr<const AnimationClipLibrary> tinyClips() {
+    auto lib = std::make_shared<AnimationClipLibrary>();
     AnimationClip swing("swing", 1, true);
     swing.addRotationKey("arm", 0, Quat::euler(0, 0, 0));
     swing.addRotationKey("arm", 0.5f, Quat::euler(80, 0, 0));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/anim/ClipLibrary.h"
+#include "platform/anim/AnimationClipLibrary.h"
 #include "platform/anim/FigureDefinition.h"
 
 #include <memory>
@@ -12,6 +12,6 @@ namespace engine::testing {
 // a quarter and its end), "reach" (a 0.5 s one-shot moving the arm 2 m forward, "Reached" at
 // its end), "nod" (the head at 20 degrees, looping).
 FigureDefinition tinyFigure();
-std::shared_ptr<const ClipLibrary> tinyClips();
+std::shared_ptr<const AnimationClipLibrary> tinyClips();
 
 } // namespace engine::testing

@@ -1,11 +1,11 @@
-#include "platform/anim/ClipLibrary.h"
+#include "platform/anim/AnimationClipLibrary.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace engine {
 
-void ClipLibrary::add(AnimationClip clip) {
+void AnimationClipLibrary::add(AnimationClip clip) {
     if (find(clip.name()) >= 0) {
         throw std::invalid_argument("a clip named \"" + clip.name() + "\" is already in the library");
     }
@@ -21,7 +21,7 @@ void ClipLibrary::add(AnimationClip clip) {
     clips_.push_back(std::move(entry));
 }
 
-int ClipLibrary::find(std::string_view name) const {
+int AnimationClipLibrary::find(std::string_view name) const {
     for (std::size_t i = 0; i < clips_.size(); ++i) {
         if (clips_[i].clip.name() == name) {
             return static_cast<int>(i);
@@ -30,7 +30,7 @@ int ClipLibrary::find(std::string_view name) const {
     return -1;
 }
 
-int ClipLibrary::jointIndex(const std::string& name) {
+int AnimationClipLibrary::jointIndex(const std::string& name) {
     const auto found = std::find(joints_.begin(), joints_.end(), name);
     if (found != joints_.end()) {
         return static_cast<int>(found - joints_.begin());
@@ -39,7 +39,7 @@ int ClipLibrary::jointIndex(const std::string& name) {
     return static_cast<int>(joints_.size()) - 1;
 }
 
-int ClipLibrary::channelOf(int clip, int joint) const {
+int AnimationClipLibrary::channelOf(int clip, int joint) const {
     const std::vector<int>& channels = clips_.at(static_cast<std::size_t>(clip)).channels;
     return static_cast<std::size_t>(joint) < channels.size() ? channels[static_cast<std::size_t>(joint)] : -1;
 }

@@ -11,7 +11,7 @@ namespace engine {
 // The clips one kind of character plays, and the joints they move. Loaded once and shared by
 // every character of that kind (players hold it through a shared pointer), so the joint table
 // and each clip's joint-to-channel map are worked out here once, not per character.
-class ClipLibrary {
+class AnimationClipLibrary {
 public:
     // A clip whose name is already taken replaces nothing: that is an error.
     void add(AnimationClip clip);
