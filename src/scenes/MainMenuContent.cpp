@@ -68,6 +68,10 @@ MainMenuContent MainMenuContent::load(const std::filesystem::path& path) {
     ConsentContent consent = ConsentContent::load(folder / ConsentContent::fileName, links);
     MainMenuContent out = parse(engine::ContentFile::readText(path), path.string(), std::move(consent), std::move(links));
     out.chapterMap = ChapterMapContent::load(folder / ChapterMapContent::fileName);
+    out.weaponShop = WeaponShopContent::load(folder / WeaponShopContent::fileName);
+    out.weaponModels = WeaponModels::load(folder / WeaponModels::fileName);
+    out.skinShop = SkinShopContent::load(folder / SkinShopContent::fileName);
+    out.skins = SkinCatalog::load(folder / SkinCatalog::fileName);
     return out;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "scenes/ChapterMapContent.h"
+#include "scenes/SkinCatalog.h"
+#include "scenes/SkinShopContent.h"
+#include "scenes/WeaponModels.h"
+#include "scenes/WeaponShopContent.h"
 #include "scenes/ConsentContent.h"
 #include "scenes/DeploymentLinks.h"
 #include "scenes/MenuLook.h"
@@ -58,10 +62,15 @@ public:
     ConsentContent consent;
     DeploymentLinks links;
     ChapterMapContent chapterMap;
+    WeaponShopContent weaponShop;
+    WeaponModels weaponModels;
+    SkinShopContent skinShop;
+    SkinCatalog skins;
 
     const ButtonLayout& button(std::string_view name) const;
 
-    // Reads and checks `path` and its consent.json, deployment.json and chapterMap.json neighbours. Throws
+    // Reads and checks `path` and its consent.json, deployment.json, chapterMap.json and shop
+    // neighbours (weaponShop.json, weapons.json, skinShop.json, skins.json). Throws
     // ContentError (file, field, value) for anything missing, mistyped, out of range or unknown.
     static MainMenuContent load(const std::filesystem::path& path);
     static MainMenuContent parse(std::string_view text, const std::string& fileName, ConsentContent consent,

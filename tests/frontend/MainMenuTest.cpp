@@ -115,8 +115,8 @@ TEST_F(MainMenu, EachFrontButtonOpensItsPanelAndBackReturns) {
     };
     const Panel panels[] = {
         {"ChapterMap", "Play", "ChapterMapScreen/BackButton"},
-        {"WeaponShop", "WeaponShop", "Back"},
-        {"SkinShop", "SkinShop", "Back"},
+        {"WeaponShop", "WeaponShop", "WeaponShopPage/Header/BackButton"},
+        {"SkinShop", "SkinShop", "SkinShopPage/Header/BackButton"},
         {"Settings", "Settings", "Back"},
     };
     for (const Panel& p : panels) {

@@ -14,6 +14,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/builders/ChapterMapBuilder.h"
+#include "scenes/builders/SkinShopBuilder.h"
+#include "scenes/builders/WeaponShopBuilder.h"
 #include "scenes/builders/ConsentDialogBuilder.h"
 #include "scenes/builders/MenuWidgets.h"
 #include "scenes/builders/SoundManagerBuilder.h"
@@ -53,8 +55,9 @@ void MainMenuSceneBuilder::build(engine::Scene& scene, const MainMenuContent& co
     Parts parts;
     buildMenuScript(scene, content, parts);
     engine::GameObject& canvas = UiFactory::overlay(scene, "Canvas", 0).gameObject();
-    MenuWidgets::screen(canvas, "Backdrop", content.colors.backdrop);
     engine::GameObject& front = UiFactory::node(canvas, "MenuFront", {0, 0});
+    // The front's own: a full-screen backdrop over everything would hide the shops' 3D previews.
+    MenuWidgets::screen(front, "Backdrop", content.colors.backdrop);
     parts.front = &front;
     for (std::string_view name : MainMenuContent::panelNames) {
         parts.panels.emplace(name, &buildPanel(canvas, name, content, parts));
@@ -92,6 +95,15 @@ engine::GameObject& MainMenuSceneBuilder::buildPanel(engine::GameObject& canvas,
         ChapterMapBuilder::build(root, content.chapterMap);
         engine::GameObject* back = root.findChild("ChapterMapScreen")->findChild("BackButton");
         back->getComponent<engine::Button>()->addListener(swap(&root, parts.front));
+        return root;
+    }
+    // The shops bring their own pages; their back buttons lead to the front.
+    if (name == "WeaponShop") {
+        WeaponShopBuilder::build(root, content.weaponShop, content.weaponModels).back->addListener(swap(&root, parts.front));
+        return root;
+    }
+    if (name == "SkinShop") {
+        SkinShopBuilder::build(root, content.skinShop, content.skins).back->addListener(swap(&root, parts.front));
         return root;
     }
     MenuWidgets::screen(root, "Backdrop", content.colors.backdrop);
