@@ -5,11 +5,9 @@
 #include "platform/core/Rect.h"
 #include "platform/core/Scene.h"
 #include "platform/input/CanvasSpace.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/Selectable.h"
 
 #include <algorithm>
 
@@ -20,13 +18,6 @@ template <class T>
 const T* live(const GameObject& object) {
     const T* c = object.getComponent<T>();
     return c != nullptr && c->isActiveAndEnabled() ? c : nullptr;
-}
-
-bool interactable(const Behaviour& control) {
-    if (const auto* b = dynamic_cast<const Button*>(&control)) return b->interactable;
-    if (const auto* t = dynamic_cast<const Toggle*>(&control)) return t->interactable;
-    if (const auto* s = dynamic_cast<const Slider*>(&control)) return s->interactable;
-    return false;
 }
 } // namespace
 
@@ -59,9 +50,7 @@ std::vector<Canvas*> UiHitTest::overlayCanvases(Engine& engine) {
 }
 
 std::optional<Rect> UiHitTest::catchArea(const GameObject& object) {
-    if (const auto* b = live<Button>(object)) return CanvasSpace::areaOf(object, b->size);
-    if (const auto* t = live<Toggle>(object)) return CanvasSpace::areaOf(object, t->size);
-    if (const auto* s = live<Slider>(object)) return CanvasSpace::areaOf(object, s->size);
+    if (const auto* s = live<Selectable>(object)) return CanvasSpace::areaOf(object, s->size);
     if (const auto* i = live<Image>(object)) return CanvasSpace::areaOf(object, i->size);
     return std::nullopt;
 }
@@ -78,21 +67,19 @@ void UiHitTest::topmostIn(const GameObject& object, Vec2 point, const GameObject
     }
 }
 
-Behaviour* UiHitTest::liveControlOn(const GameObject& object) {
-    if (auto* b = object.getComponent<Button>(); b != nullptr && b->isActiveAndEnabled()) return b;
-    if (auto* t = object.getComponent<Toggle>(); t != nullptr && t->isActiveAndEnabled()) return t;
-    if (auto* s = object.getComponent<Slider>(); s != nullptr && s->isActiveAndEnabled()) return s;
-    return nullptr;
+Selectable* UiHitTest::liveControlOn(const GameObject& object) {
+    Selectable* s = object.getComponent<Selectable>();
+    return s != nullptr && s->isActiveAndEnabled() ? s : nullptr;
 }
 
-Behaviour* UiHitTest::controlAt(const std::vector<Canvas*>& canvases, Vec2 canvasPoint) {
+Selectable* UiHitTest::controlAt(const std::vector<Canvas*>& canvases, Vec2 canvasPoint) {
     const GameObject* top = nullptr;
     for (const Canvas* canvas : canvases) {
         topmostIn(canvas->gameObject(), canvasPoint, top);
     }
     for (const GameObject* o = top; o != nullptr; o = o->parent()) {
-        if (Behaviour* control = liveControlOn(*o)) {
-            return interactable(*control) ? control : nullptr;
+        if (Selectable* control = liveControlOn(*o)) {
+            return control->interactable ? control : nullptr;
         }
     }
     return nullptr;

@@ -7,11 +7,11 @@
 
 namespace engine {
 
-class Behaviour;
 class Canvas;
 class Engine;
 class GameObject;
 struct Rect;
+class Selectable;
 
 // Which widget a press reaches. Every drawn Image and every Button, Toggle and Slider catches
 // presses inside its area; the topmost one catching the point (higher canvas sort order first,
@@ -25,14 +25,14 @@ public:
     // canvas are part of it.
     static std::vector<Canvas*> overlayCanvases(Engine& engine);
     // The interactable control a press at `canvasPoint` reaches, if any.
-    static Behaviour* controlAt(const std::vector<Canvas*>& canvases, Vec2 canvasPoint);
+    static Selectable* controlAt(const std::vector<Canvas*>& canvases, Vec2 canvasPoint);
     // The area in which `object` catches presses, if it does.
     static std::optional<Rect> catchArea(const GameObject& object);
 
 private:
     static void collectCanvases(GameObject& object, std::vector<Canvas*>& out);
     static void topmostIn(const GameObject& object, Vec2 point, const GameObject*& top);
-    static Behaviour* liveControlOn(const GameObject& object);
+    static Selectable* liveControlOn(const GameObject& object);
 };
 
 } // namespace engine
