@@ -19,7 +19,7 @@ namespace engine {
 namespace {
 // How much a sideways offset counts against a candidate, compared with distance along the push:
 // the next button in a row beats a closer one up a row.
-constexpr float acrossWeight = 2.0f;
+constexpr float acrossWeight = 3.0f;
 
 bool anyTouchBegan(const InputState& input) {
     for (int i = 0; i < input.touchCount(); ++i) {
