@@ -17,9 +17,10 @@
 namespace engine {
 
 namespace {
-// How much a sideways offset counts against a candidate, compared with distance along the push:
-// the next button in a row beats a closer one up a row.
-constexpr float acrossWeight = 3.0f;
+// Beyond the beam, how much more distance along the push counts than distance across it, as
+// squares: a widget a little up the screen and far to the side beats one far up and nearer the
+// middle, the way a column of settings is walked.
+constexpr float aheadWeight = 13.0f;
 
 bool anyTouchBegan(const InputState& input) {
     for (int i = 0; i < input.touchCount(); ++i) {
@@ -129,9 +130,9 @@ std::vector<UiFocus::Candidate> UiFocus::reachable(const std::vector<Canvas*>& c
     std::vector<Candidate> out;
     for (Selectable* s : widgets) {
         // Only what a finger on its middle would press: covered and shielded widgets are not there.
-        const Vec2 centre = CanvasSpace::areaOf(s->gameObject(), s->size).center();
-        if (UiHitTest::controlAt(canvases, centre) == s) {
-            out.push_back({s, centre});
+        const Rect area = CanvasSpace::areaOf(s->gameObject(), s->size);
+        if (UiHitTest::controlAt(canvases, area.center()) == s) {
+            out.push_back({s, area});
         }
     }
     return out;
@@ -147,25 +148,36 @@ const UiFocus::Candidate* UiFocus::find(const std::vector<Candidate>& candidates
 
 Selectable* UiFocus::topLeft(const std::vector<Candidate>& candidates) {
     const auto it = std::min_element(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        return a.centre.y != b.centre.y ? a.centre.y > b.centre.y : a.centre.x < b.centre.x;
+        const Vec2 pa = a.area.center();
+        const Vec2 pb = b.area.center();
+        return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
     });
     return it != candidates.end() ? it->widget : nullptr;
 }
 
+// Widgets in the beam (overlapping the focused one across the push: the same row or column)
+// come first, then those within 45 degrees of the push, then anything on that side; within a
+// group the nearest by the weighted distance wins.
 Selectable* UiFocus::nearest(const std::vector<Candidate>& candidates, const Candidate& from, Direction d) {
     const Vec2 along = unit(d);
-    const Vec2 across{-along.y, along.x};
+    const bool sideways = along.x != 0;
     Selectable* best = nullptr;
+    int bestTier = 0;
     float bestScore = 0;
     for (const Candidate& c : candidates) {
-        const Vec2 offset = c.centre - from.centre;
+        const Vec2 offset = c.area.center() - from.area.center();
         const float ahead = offset.x * along.x + offset.y * along.y;
         if (c.widget == from.widget || ahead <= 0.5f) {
             continue;
         }
-        const float score = ahead + acrossWeight * std::fabs(offset.x * across.x + offset.y * across.y);
-        if (best == nullptr || score < bestScore) {
+        const float across = sideways ? offset.y : offset.x;
+        const bool inBeam = sideways ? c.area.y < from.area.yMax() && from.area.y < c.area.yMax()
+                                     : c.area.x < from.area.xMax() && from.area.x < c.area.xMax();
+        const int tier = inBeam ? 0 : std::fabs(across) <= ahead ? 1 : 2;
+        const float score = aheadWeight * ahead * ahead + across * across;
+        if (best == nullptr || tier < bestTier || (tier == bestTier && score < bestScore)) {
             best = c.widget;
+            bestTier = tier;
             bestScore = score;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Rect.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec2.h"
 #include "platform/ui/Selectable.h"
@@ -15,7 +16,7 @@ class Slider;
 
 // The controller's way through the overlay UI. The d-pad or the left stick moves a focus to the
 // nearest widget in that direction that a press could reach (so a dialog's panel keeps the focus
-// on the dialog); held, the move repeats. A presses the focused Button or flips the focused
+// on the dialog), preferring the same row or column; held, the move repeats. A presses the focused Button or flips the focused
 // Toggle; a focused Slider takes the moves along its bar as steps of its value. The first move
 // (or A) with nothing focused only shows the focus, on the top-left widget. A focus whose widget
 // goes away (its panel closed) moves to the top-left widget of what is left. A finger or the
@@ -42,7 +43,7 @@ private:
     enum class Direction { None, Up, Down, Left, Right };
     struct Candidate {
         Selectable* widget;
-        Vec2 centre;
+        Rect area;
     };
 
     static Direction pushed(const InputState& input);
