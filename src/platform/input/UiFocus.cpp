@@ -125,7 +125,9 @@ UiFocus::Direction UiFocus::step(Direction held, float realSeconds) {
 std::vector<UiFocus::Candidate> UiFocus::reachable(const std::vector<Canvas*>& canvases) {
     std::vector<Selectable*> widgets;
     for (Canvas* canvas : canvases) {
-        collect(canvas->gameObject(), widgets);
+        if (canvas->controllerFocus) {
+            collect(canvas->gameObject(), widgets);
+        }
     }
     std::vector<Candidate> out;
     for (Selectable* s : widgets) {

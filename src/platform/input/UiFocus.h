@@ -20,7 +20,8 @@ class Slider;
 // Toggle; a focused Slider takes the moves along its bar as steps of its value. The first move
 // (or A) with nothing focused only shows the focus, on the top-left widget. A focus whose widget
 // goes away (its panel closed) moves to the top-left widget of what is left. A finger or the
-// mouse coming down hides it, and there is none while the pointer is locked for play.
+// mouse coming down hides it, and there is none while the pointer is locked for play nor on a
+// canvas that is not for browsing (Canvas::controllerFocus, a HUD).
 class UiFocus {
 public:
     // Stick deflection that counts as a push.

@@ -32,7 +32,10 @@ constexpr float joystickRadius = 150;
 } // namespace
 
 void MissionHudBuilder::build(engine::Scene& scene, const ChapterContent::Texts& texts, ChapterSceneParts& parts) {
-    engine::GameObject& canvas = UiFactory::overlay(scene, "HUD", 0).gameObject();
+    engine::Canvas& hud = UiFactory::overlay(scene, "HUD", 0);
+    // Played with the controller's own buttons; its A must never press a HUD button.
+    hud.controllerFocus = false;
+    engine::GameObject& canvas = hud.gameObject();
     // First in the canvas: the look area under everything else catches only what nothing covers.
     buildControls(canvas, parts);
     buildReadouts(canvas, texts, parts);
@@ -65,7 +68,10 @@ void MissionHudBuilder::buildControls(engine::GameObject& canvas, ChapterScenePa
     touchButton(group, "GrenadeButton", names::grenade, {1560, 470}, 130, "GRENADE");
     // The pause button presses "Pause", which the manager's control actions answer.
     touchButton(group, "PauseButton", names::pause, {1840, 1010}, 100, "II");
-    parts.pointerLock = &group.addComponent<PointerLockDuringPlay>();
+    // On the always-on canvas: it watches the controls rather than riding on them.
+    auto& pointerLock = canvas.addComponent<PointerLockDuringPlay>();
+    pointerLock.controls = &group;
+    parts.pointerLock = &pointerLock;
 }
 
 void MissionHudBuilder::touchButton(engine::GameObject& group, const std::string& name, std::string_view control,

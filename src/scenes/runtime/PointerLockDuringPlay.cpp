@@ -1,16 +1,17 @@
 #include "scenes/runtime/PointerLockDuringPlay.h"
 
+#include "platform/core/Engine.h"
+#include "platform/input/InputSource.h"
+
 namespace vantrel {
 
-void PointerLockDuringPlay::onEnable() {
+void PointerLockDuringPlay::onLateUpdate() {
+    const bool playing = controls && controls->activeInHierarchy();
     if (pointer) {
-        pointer->MouseToggle = true;
+        pointer->MouseToggle = playing;
     }
-}
-
-void PointerLockDuringPlay::onDisable() {
-    if (pointer) {
-        pointer->MouseToggle = false;
+    if (engine::InputSource* input = engine::InputSource::find(engine())) {
+        input->state.requestPointerLock(playing);
     }
 }
 

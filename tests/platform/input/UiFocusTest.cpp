@@ -255,6 +255,23 @@ TEST_F(UiFocusTest, AFingerOrTheMouseComingDownHidesTheFocusAndPlayHasNone) {
     EXPECT_EQ(focus.focused(), nullptr);
 }
 
+TEST_F(UiFocusTest, AHudCanvasIsNeverBrowsed) {
+    canvas.getComponent<engine::Canvas>()->controllerFocus = false;
+    GameObject& menu = engine.createObject("Pause");
+    menu.addComponent<engine::Canvas>().sortOrder = 5;
+    Button& resume = button("Resume", {960, 200}, &menu);
+    push("dpup");
+    EXPECT_EQ(focusedName(), "Resume");
+    push("dpup");
+    push("dpleft");
+    EXPECT_EQ(focusedName(), "Resume") << "the HUD's buttons are not candidates";
+    resume.gameObject().setActive(false);
+    frame();
+    EXPECT_EQ(focus.focused(), nullptr) << "nothing left to browse";
+    pressA();
+    EXPECT_TRUE(clicks.empty());
+}
+
 TEST(UiFocusInEngine, TheInputSourceRunsTheFocusEveryFrame) {
     engine::Engine engine;
     engine::InputSource& source = engine::InputSource::install(engine);
