@@ -12,8 +12,8 @@ public:
     static constexpr float highest = 1.0f;
     static constexpr float range = 4.0f;
 
-    // The stored slider value; 0 when the stored float is not a number (a damaged store), so
-    // the slider and the view agree on the game's own speed.
+    // The stored slider value; 0 when the stored float is infinite (a hand-edited store), so the
+    // slider and the view agree on the game's own speed.
     static float stored();
     // What the look is multiplied by: range ^ stored value, the value held within the slider's
     // ends.

@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -163,16 +162,15 @@ TEST_F(SettingsPanel, ADamagedSensitivityShowsAsTheDefaultOrTheNearestEnd) {
         float stored;
         float shown;
     };
-    for (const Case& c : {Case{std::numeric_limits<float>::quiet_NaN(), 0.0f}, Case{9.0f, 1.0f}, Case{-9.0f, -1.0f}}) {
+    // The store refuses NaN; an infinity is what a hand-edited file can still hold.
+    for (const Case& c : {Case{std::numeric_limits<float>::infinity(), 0.0f}, Case{9.0f, 1.0f}, Case{-9.0f, -1.0f}}) {
         SCOPED_TRACE(c.stored);
         raw().setFloat(PrefKeys::sensor, c.stored);
         loadMenu();
         openSettings();
         runFrames(2);
         EXPECT_FLOAT_EQ(slider().value(), c.shown);
-        if (!std::isnan(c.stored)) {
-            EXPECT_FLOAT_EQ(storedSensor(), c.stored) << "kept until the player moves the slider";
-        }
+        EXPECT_FLOAT_EQ(storedSensor(), c.stored) << "kept until the player moves the slider";
     }
 }
 
