@@ -197,7 +197,7 @@ TEST_F(SettingsPanel, BloodColourShowsTheStoredChoiceAndStoresTheOneTapped) {
     tap(option(3));
     EXPECT_EQ(raw().getInt(PrefKeys::bloodColor), 3);
     EXPECT_EQ(optionsOn(), (std::vector<bool>{false, false, false, true}));
-    tap(centreOf(option(1)) + engine::Vec2{0, 72});  // its swatch picks it too
+    tap(centreOf(option(1)) + engine::Vec2{0, 70});  // its swatch picks it too
     EXPECT_EQ(raw().getInt(PrefKeys::bloodColor), 1);
     EXPECT_EQ(optionsOn(), (std::vector<bool>{false, true, false, false})) << "one colour at a time";
     tap(option(1));

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "scenes/builders/UiFactory.h"
@@ -21,24 +22,27 @@ namespace vantrel {
 namespace {
 using engine::Vec2;
 
-const engine::Color backdropColor{0.05f, 0.06f, 0.09f, 0.97f};
+const engine::Color backdropColor{0.05f, 0.06f, 0.09f, 1};
 const engine::Color iconColor{0.85f, 0.88f, 0.95f, 1};
 constexpr Vec2 panelCentre = UiFactory::screenCentre;
 // Rows, relative to the panel's centre: icon, caption, control.
 constexpr float iconX = -420;
-constexpr float captionX = -180;
+// Captions start at one edge, whatever their length.
+constexpr float captionLeft = -360;
+constexpr Vec2 captionBox{440, 56};
 constexpr float controlX = 290;
 constexpr Vec2 iconSize{64, 64};
 constexpr Vec2 toggleSize{80, 80};
 constexpr Vec2 sliderSize{520, 48};
-constexpr float musicY = 250;
-constexpr float soundY = 120;
-constexpr float sensitivityY = -10;
-constexpr float bloodY = -170;
+constexpr float musicY = 260;
+constexpr float soundY = 140;
+constexpr float sensitivityY = 20;
+constexpr float bloodY = -200;
 // The blood options: a swatch above each one's box, its name below.
 constexpr float optionSpacing = 160;
 constexpr Vec2 optionBox{56, 56};
 constexpr Vec2 swatchSize{120, 64};
+constexpr float swatchAbove = 70;
 } // namespace
 
 engine::GameObject& SettingsPanelBuilder::build(engine::GameObject& parent, const SettingsContent& content, Music music) {
@@ -119,8 +123,8 @@ void SettingsPanelBuilder::buildSensitivityRow(engine::GameObject& panel, Settin
     });
     settings.slidder = &slider;
     const float ends = sliderSize.x / 2;
-    UiFactory::label(line, "Slower", {controlX - ends, -50}, content.slower, 24);
-    UiFactory::label(line, "Faster", {controlX + ends, -50}, content.faster, 24);
+    UiFactory::label(line, "Slower", {controlX - ends, -46}, content.slower, 24);
+    UiFactory::label(line, "Faster", {controlX + ends, -46}, content.faster, 24);
 }
 
 void SettingsPanelBuilder::buildBloodRow(engine::GameObject& panel, const SettingsContent& content) {
@@ -136,7 +140,7 @@ void SettingsPanelBuilder::buildBloodRow(engine::GameObject& panel, const Settin
         option.size = optionBox;
         // The swatch and the name press the option too: they are its children.
         const engine::Color swatch = BloodColors::tint(i).value_or(engine::Color::white());
-        UiFactory::panel(option.gameObject(), "Swatch", {0, 72}, swatchSize, swatch);
+        UiFactory::panel(option.gameObject(), "Swatch", {0, swatchAbove}, swatchSize, swatch);
         UiFactory::label(option.gameObject(), "Name", {0, -58}, content.bloodOptions[static_cast<std::size_t>(i)], 24);
         group.add(option);
         option.addListener([ref, i](bool) {
@@ -152,7 +156,9 @@ engine::GameObject& SettingsPanelBuilder::row(engine::GameObject& panel, const s
                                               const std::string& sprite, const std::string& caption) {
     engine::GameObject& line = UiFactory::node(panel, name, {0, y});
     icon(line, "Icon", {iconX, 0}, iconSize, sprite);
-    UiFactory::label(line, "Caption", {captionX, 0}, caption, 40);
+    engine::Text& label = UiFactory::label(line, "Caption", {captionLeft + captionBox.x / 2, 0}, caption, 40,
+                                           engine::TextAlign::Left);
+    label.size = captionBox;
     return line;
 }
 
