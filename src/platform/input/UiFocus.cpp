@@ -45,7 +45,12 @@ void collect(GameObject& object, std::vector<Selectable*>& out) {
 } // namespace
 
 void UiFocus::update(Engine& engine, const InputState& input, float realSeconds) {
-    update(UiHitTest::overlayCanvases(engine), input, realSeconds);
+    // Nothing shown and the controller idle (most frames of play): no need to look at the UI.
+    const bool idle = !focus_ && !submitting_ && !adjusting_ && held_ == Direction::None &&
+                      pushed(input) == Direction::None && !input.controllerPressed("a");
+    if (!idle) {
+        update(UiHitTest::overlayCanvases(engine), input, realSeconds);
+    }
 }
 
 void UiFocus::update(const std::vector<Canvas*>& canvases, const InputState& input, float realSeconds) {
@@ -60,6 +65,13 @@ void UiFocus::update(const std::vector<Canvas*>& canvases, const InputState& inp
     if (!focus_ && now == Direction::None && !submitPressed) {
         return;
     }
+    if (now == Direction::None && focus_ && stillThere(canvases, *focus_)) {
+        // Resting on a widget (or between the repeats of a held push): one hit test rather than
+        // one per widget.
+        holdSliderWhile(held);
+        submit(input);
+        return;
+    }
     const std::vector<Candidate> candidates = reachable(canvases);
     const Candidate* current = find(candidates, focus_.get());
     if (current == nullptr) {
@@ -70,11 +82,18 @@ void UiFocus::update(const std::vector<Canvas*>& canvases, const InputState& inp
             moveTo(next);
         }
     }
-    const auto* slider = dynamic_cast<const Slider*>(adjusting_.get());
-    holdSlider(slider != nullptr && adjusting_ == focus_ && alongBar(*slider, held));
+    holdSliderWhile(held);
     if (current != nullptr) {
         submit(input);
     }
+}
+
+bool UiFocus::stillThere(const std::vector<Canvas*>& canvases, const Selectable& widget) {
+    if (!widget.isActiveAndEnabled() || !widget.interactable) {
+        return false;
+    }
+    const Rect area = CanvasSpace::areaOf(widget.gameObject(), widget.size);
+    return UiHitTest::controlAt(canvases, area.center()) == &widget;
 }
 
 UiFocus::Direction UiFocus::pushed(const InputState& input) {
@@ -233,6 +252,11 @@ void UiFocus::moveTo(Selectable* widget) {
     if (widget != nullptr) {
         widget->setFocused(true);
     }
+}
+
+void UiFocus::holdSliderWhile(Direction held) {
+    const auto* slider = dynamic_cast<const Slider*>(adjusting_.get());
+    holdSlider(slider != nullptr && adjusting_ == focus_ && alongBar(*slider, held));
 }
 
 void UiFocus::holdSlider(bool held) {

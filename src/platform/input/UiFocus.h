@@ -16,8 +16,9 @@ class Slider;
 
 // The controller's way through the overlay UI. The d-pad or the left stick moves a focus to the
 // nearest widget in that direction that a press could reach (so a dialog's panel keeps the focus
-// on the dialog), preferring the same row or column; held, the move repeats. A presses the focused Button or flips the focused
-// Toggle; a focused Slider takes the moves along its bar as steps of its value. The first move
+// on the dialog), preferring the same row or column; held, the move repeats. A presses the
+// focused Button or flips the focused Toggle; a focused Slider takes the moves along its bar as
+// steps of its value. The first move
 // (or A) with nothing focused only shows the focus, on the top-left widget. A focus whose widget
 // goes away (its panel closed) moves to the top-left widget of what is left. A finger or the
 // mouse coming down hides it, and there is none while the pointer is locked for play nor on a
@@ -50,6 +51,8 @@ private:
     static Direction pushed(const InputState& input);
     static Vec2 unit(Direction d);
     static std::vector<Candidate> reachable(const std::vector<Canvas*>& canvases);
+    // Whether a press on its middle still reaches it (not closed, covered or locked).
+    static bool stillThere(const std::vector<Canvas*>& canvases, const Selectable& widget);
     static const Candidate* find(const std::vector<Candidate>& candidates, const Selectable* widget);
     static Selectable* topLeft(const std::vector<Candidate>& candidates);
     static Selectable* nearest(const std::vector<Candidate>& candidates, const Candidate& from, Direction d);
@@ -60,6 +63,8 @@ private:
     bool adjust(Direction d);
     void submit(const InputState& input);
     void moveTo(Selectable* widget);
+    // The slider being stepped stays pressed while its push along the bar is held.
+    void holdSliderWhile(Direction held);
     void holdSlider(bool held);
 
     Ref<Selectable> focus_;

@@ -228,9 +228,18 @@ TEST_F(UiFocusTest, AFocusedSliderTakesPushesAlongItsBarAsStepsAndIsHeldMeanwhil
     EXPECT_EQ(focusedName(), "Sensitivity") << "left and right stay on the slider";
     EXPECT_EQ(held, (std::vector<bool>{true, false, true, false, true, false}));
 
+    // Held, it keeps stepping and stays held in between.
+    held.clear();
+    input.pressController("dpright");
+    frames(static_cast<int>((UiFocus::repeatDelaySeconds + UiFocus::repeatIntervalSeconds) / frameSeconds) + 2);
+    EXPECT_FLOAT_EQ(slider.value(), 0.2f) << "one step at once, then the repeats";
+    input.releaseController("dpright");
+    frame();
+    EXPECT_EQ(held, (std::vector<bool>{true, false}));
+
     push("dpup");
     EXPECT_EQ(focusedName(), "Settings") << "up leaves it";
-    EXPECT_FLOAT_EQ(slider.value(), -0.1f);
+    EXPECT_FLOAT_EQ(slider.value(), 0.2f);
 }
 
 TEST_F(UiFocusTest, AFingerOrTheMouseComingDownHidesTheFocusAndPlayHasNone) {
