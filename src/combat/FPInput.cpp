@@ -6,6 +6,7 @@
 #include "platform/kits/fps/TimeUtility.h"
 #include "platform/kits/touch/ControlNames.h"
 #include "platform/kits/touch/Controls.h"
+#include "store/LookSensitivity.h"
 #include "store/Vantrel_GameConstants.h"
 
 namespace vantrel {
@@ -48,7 +49,9 @@ engine::Routine FPInput::SetVeaponSelectedByPlayer() {
 }
 
 engine::Vec2 FPInput::rawLookVector() {
-    const float scale = sensitivity * time().timeScale();
+    // Read every frame, so a change made on a panel in the middle of a mission turns the view
+    // at once.
+    const float scale = sensitivity * LookSensitivity::factor() * time().timeScale();
     const engine::touch::Controls& c = controls();
     return {c.axis(names::lookHorizontal) * scale, c.axis(names::lookVertical) * scale};
 }

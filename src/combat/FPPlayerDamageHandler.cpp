@@ -10,30 +10,13 @@
 #include "platform/kits/fps/TimeUtility.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/prefs/SettingsStore.h"
 #include "platform/ui/Text.h"
-#include "store/PrefKeys.h"
+#include "store/BloodColors.h"
 
 #include <charconv>
 #include <cmath>
-#include <optional>
 
 namespace vantrel {
-
-namespace {
-
-// The settings' blood colours; any other value keeps the tint the filter was given in the scene.
-std::optional<engine::Color> bloodTint(int choice) {
-    switch (choice) {
-    case 0: return engine::Color::red();
-    case 1: return engine::Color::blue();
-    case 2: return engine::Color::green();
-    case 3: return engine::Color{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
-    default: return std::nullopt;
-    }
-}
-
-} // namespace
 
 std::string FPPlayerDamageHandler::healthText(float health) {
     char buffer[64];
@@ -148,7 +131,7 @@ void FPPlayerDamageHandler::applyBloodColor() {
     if (!effects) {
         return;
     }
-    if (const auto tint = bloodTint(engine::SettingsStore::active().getInt(PrefKeys::bloodColor))) {
+    if (const auto tint = BloodColors::tint(BloodColors::stored())) {
         effects->tint = *tint;
     }
 }

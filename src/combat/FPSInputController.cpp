@@ -6,6 +6,7 @@
 #include "platform/kits/touch/ControlNames.h"
 #include "platform/kits/touch/Controls.h"
 #include "platform/kits/touch/TouchInput.h"
+#include "store/LookSensitivity.h"
 
 #include <cmath>
 
@@ -41,7 +42,8 @@ void FPSInputController::onUpdate() {
     auto keyPressed = [&](const char* key) { return source != nullptr && source->state.keyPressed(key); };
 
     if (engine::sniperkit::CameraController* motor = FPSmotor.get()) {
-        motor->lookDirection = {c.axis(names::lookHorizontal) * sensitivity, c.axis(names::lookVertical) * sensitivity};
+        const float scale = sensitivity * LookSensitivity::factor();
+        motor->lookDirection = {c.axis(names::lookHorizontal) * scale, c.axis(names::lookVertical) * scale};
         if (keyHeld("left shift")) {
             motor->sprintMultiplier = sprintMultiplier;
         }

@@ -72,6 +72,7 @@ MainMenuContent MainMenuContent::load(const std::filesystem::path& path) {
     out.weaponModels = WeaponModels::load(folder / WeaponModels::fileName);
     out.skinShop = SkinShopContent::load(folder / SkinShopContent::fileName);
     out.skins = SkinCatalog::load(folder / SkinCatalog::fileName);
+    out.settings = SettingsContent::load(folder / SettingsContent::fileName);
     return out;
 }
 

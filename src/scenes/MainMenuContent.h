@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/ChapterMapContent.h"
+#include "scenes/SettingsContent.h"
 #include "scenes/SkinCatalog.h"
 #include "scenes/SkinShopContent.h"
 #include "scenes/WeaponModels.h"
@@ -66,11 +67,12 @@ public:
     WeaponModels weaponModels;
     SkinShopContent skinShop;
     SkinCatalog skins;
+    SettingsContent settings;
 
     const ButtonLayout& button(std::string_view name) const;
 
     // Reads and checks `path` and its consent.json, deployment.json, chapterMap.json and shop
-    // neighbours (weaponShop.json, weapons.json, skinShop.json, skins.json). Throws
+    // neighbours (weaponShop.json, weapons.json, skinShop.json, skins.json) and settings.json. Throws
     // ContentError (file, field, value) for anything missing, mistyped, out of range or unknown.
     static MainMenuContent load(const std::filesystem::path& path);
     static MainMenuContent parse(std::string_view text, const std::string& fileName, ConsentContent consent,

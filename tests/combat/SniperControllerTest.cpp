@@ -10,6 +10,8 @@
 #include "platform/kits/touch/ControlNames.h"
 #include "platform/kits/touch/TouchInput.h"
 #include "platform/ui/Slider.h"
+#include "store/PrefKeys.h"
+#include "store/StoreFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +32,7 @@ constexpr float frame = 1.0f / 60;
 
 // The sniper: a camera object with the package's gun handler and camera controller and the
 // game's controller, two guns under it, and the zoom slider wired to SliderToZoom.
-class CombatSniperController : public testing::Test {
+class CombatSniperController : public vantrel::testing::StoreTest {
 protected:
     engine::Engine engine;
     engine::InputState& keys = engine::InputSource::install(engine).state;
@@ -44,7 +46,10 @@ protected:
     FPSInputController& controller = sniper.addComponent<FPSInputController>();
     engine::Slider& slider = makeSlider();
 
-    void SetUp() override { frames(1); }
+    void SetUp() override {
+        StoreTest::SetUp();
+        frames(1);
+    }
 
     SniperGun& gun(const std::string& name) {
         SniperGun& g = engine.createObject(name, &sniper).addComponent<SniperGun>();
@@ -103,6 +108,13 @@ TEST_F(CombatSniperController, LooksHoldsBreathAndSprintsOnLeftShift) {
     EXPECT_FLOAT_EQ(motor.lookDirection.y, -0.6f);
     EXPECT_FLOAT_EQ(motor.breathHoldTarget, 0);
     EXPECT_FLOAT_EQ(motor.sprintMultiplier, 1);
+
+    // The settings' sensitivity scales the look: half way to the fast end is twice the speed.
+    raw().setFloat(vantrel::PrefKeys::sensor, 0.5f);
+    frames(1);
+    EXPECT_FLOAT_EQ(motor.lookDirection.x, 3.0f);
+    EXPECT_FLOAT_EQ(motor.lookDirection.y, -1.2f);
+    raw().setFloat(vantrel::PrefKeys::sensor, 0.0f);
 
     keys.pressKey("left shift");
     frames(1);

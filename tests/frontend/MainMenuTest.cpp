@@ -117,7 +117,7 @@ TEST_F(MainMenu, EachFrontButtonOpensItsPanelAndBackReturns) {
         {"ChapterMap", "Play", "ChapterMapScreen/BackButton"},
         {"WeaponShop", "WeaponShop", "WeaponShopPage/Header/BackButton"},
         {"SkinShop", "SkinShop", "SkinShopPage/Header/BackButton"},
-        {"Settings", "Settings", "Back"},
+        {"Settings", "Settings", "SettingsPanel/Back"},
     };
     for (const Panel& p : panels) {
         const char* panel = p.name;

@@ -3,14 +3,17 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 
 namespace engine {
 
 void InputSource::onUpdate() {
     if (pointerEnabled) {
         pointer.update(engine(), state);
-    } else if (pointer.pressCount() > 0) {
+        focus.update(engine(), state, time().unscaledDeltaTime());
+    } else {
         pointer.cancelAll();
+        focus.clear();
     }
 }
 

@@ -129,6 +129,7 @@ void InputState::cancelTouch(int fingerId) {
 }
 
 void InputState::releaseAll() {
+    mouseInside_ = false;
     keys_.releaseAll();
     mouseButtons_.releaseAll();
     clearControllers();

@@ -35,7 +35,14 @@ public:
 
     // Mouse.
     Vec2 mousePosition() const { return mousePosition_; }
-    void setMousePosition(Vec2 pixels) { mousePosition_ = pixels; }
+    void setMousePosition(Vec2 pixels) {
+        mousePosition_ = pixels;
+        mouseInside_ = true;
+    }
+    // Whether there is a mouse pointer over the window: from its first movement until it leaves
+    // the window (a phone has none). Only a pointer that is there hovers over the UI.
+    bool hasMousePosition() const { return mouseInside_; }
+    void forgetMousePosition() { mouseInside_ = false; }
     // Movement this frame; also reported while the pointer is locked and the position is frozen.
     Vec2 mouseDelta() const { return mouseDelta_; }
     void addMouseDelta(Vec2 pixels) { mouseDelta_ += pixels; }
@@ -80,7 +87,7 @@ public:
     void endTouch(int fingerId, Vec2 position);
     void cancelTouch(int fingerId);
 
-    // Lets go of every key, button and finger (focus lost).
+    // Lets go of every key, button and finger and forgets the mouse pointer (focus lost).
     void releaseAll();
 
 private:
@@ -102,6 +109,7 @@ private:
     Vec2 mousePosition_;
     Vec2 mouseDelta_;
     float wheel_ = 0;
+    bool mouseInside_ = false;
     bool pointerLocked_ = false;
     bool pointerLockRequested_ = false;
 };

@@ -201,6 +201,9 @@ void SdlInput::onFinger(const SDL_TouchFingerEvent& e) {
 }
 
 void SdlInput::onWindow(const SDL_WindowEvent& e) {
+    if (e.event == SDL_WINDOWEVENT_LEAVE) {
+        state_.forgetMousePosition();  // nothing stays lit under a pointer that has gone
+    }
     if (e.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         // Whatever was held when the player looked away is let go, not stuck down.
         state_.releaseAll();

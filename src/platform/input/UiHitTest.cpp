@@ -5,13 +5,11 @@
 #include "platform/core/Rect.h"
 #include "platform/core/Scene.h"
 #include "platform/input/CanvasSpace.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/RichText.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
 
 #include <algorithm>
 
@@ -25,9 +23,7 @@ const T* live(const GameObject& object) {
 }
 
 bool interactable(const Behaviour& control) {
-    if (const auto* b = dynamic_cast<const Button*>(&control)) return b->interactable;
-    if (const auto* t = dynamic_cast<const Toggle*>(&control)) return t->interactable;
-    if (const auto* s = dynamic_cast<const Slider*>(&control)) return s->interactable;
+    if (const auto* s = dynamic_cast<const Selectable*>(&control)) return s->interactable;
     return dynamic_cast<const RichText*>(&control) != nullptr;
 }
 } // namespace
@@ -61,9 +57,7 @@ std::vector<Canvas*> UiHitTest::overlayCanvases(Engine& engine) {
 }
 
 std::optional<Rect> UiHitTest::catchArea(const GameObject& object) {
-    if (const auto* b = live<Button>(object)) return CanvasSpace::areaOf(object, b->size);
-    if (const auto* t = live<Toggle>(object)) return CanvasSpace::areaOf(object, t->size);
-    if (const auto* s = live<Slider>(object)) return CanvasSpace::areaOf(object, s->size);
+    if (const auto* s = live<Selectable>(object)) return CanvasSpace::areaOf(object, s->size);
     if (const auto* v = live<ScrollRect>(object)) return CanvasSpace::areaOf(object, v->size);
     if (const auto* i = live<Image>(object)) return CanvasSpace::areaOf(object, i->size);
     if (const auto* r = live<RichText>(object); r != nullptr && r->hasLinks()) return CanvasSpace::areaOf(object, r->size);
@@ -88,9 +82,7 @@ void UiHitTest::topmostIn(const GameObject& object, Vec2 point, const GameObject
 }
 
 Behaviour* UiHitTest::liveControlOn(const GameObject& object) {
-    if (auto* b = object.getComponent<Button>(); b != nullptr && b->isActiveAndEnabled()) return b;
-    if (auto* t = object.getComponent<Toggle>(); t != nullptr && t->isActiveAndEnabled()) return t;
-    if (auto* s = object.getComponent<Slider>(); s != nullptr && s->isActiveAndEnabled()) return s;
+    if (auto* s = object.getComponent<Selectable>(); s != nullptr && s->isActiveAndEnabled()) return s;
     if (auto* r = object.getComponent<RichText>(); r != nullptr && r->isActiveAndEnabled() && r->hasLinks()) return r;
     return nullptr;
 }

@@ -13,6 +13,7 @@ class Engine;
 class GameObject;
 class ScrollRect;
 struct Rect;
+class Selectable;
 
 // Which widget a press reaches. Every drawn Image and every Button, Toggle and Slider catches
 // presses inside its area; the topmost one catching the point (higher canvas sort order first,

@@ -7,8 +7,9 @@
 #include "platform/input/RichTextLinks.h"
 #include "platform/input/UiHitTest.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 
@@ -59,6 +60,7 @@ void UiPointer::update(const std::vector<Canvas*>& canvases, const InputState& i
     }
     wheel(canvases, input, screen);
     refreshPressedLooks();
+    refreshHover(canvases, input, screen);
 }
 
 void UiPointer::begin(int fingerId, Behaviour* control, ScrollRect* scroll, Vec2 point, const Screen& screen) {
@@ -120,33 +122,53 @@ void UiPointer::finish(Press& press, bool overTarget, Vec2 point, const Screen& 
 
 void UiPointer::drag(Slider& slider, Vec2 point) {
     const Rect area = CanvasSpace::areaOf(slider.gameObject(), slider.size);
-    const bool vertical = slider.size.y > slider.size.x;
+    const bool vertical = slider.vertical();
     const float along = vertical ? (point.y - area.y) / std::max(area.height, 1e-6f)
                                  : (point.x - area.x) / std::max(area.width, 1e-6f);
     slider.setNormalizedValue(std::clamp(along, 0.0f, 1.0f));
 }
 
 void UiPointer::refreshPressedLooks() {
-    std::vector<Ref<Button>> now;
+    std::vector<Ref<Selectable>> now;
     for (const Press& p : presses_) {
-        if (auto* button = dynamic_cast<Button*>(p.target.get()); button != nullptr && p.over) {
-            now.emplace_back(button);
+        // A slider stays held wherever its finger goes; the others only while it is over them.
+        auto* s = dynamic_cast<Selectable*>(p.target.get());
+        if (s != nullptr && (p.over || dynamic_cast<Slider*>(s) != nullptr)) {
+            now.push_back(s);
         }
     }
-    for (const Ref<Button>& old : pressedLooks_) {
+    for (const Ref<Selectable>& old : pressedLooks_) {
         if (old && std::find(now.begin(), now.end(), old) == now.end()) {
             old->setPressed(false);
         }
     }
-    for (const Ref<Button>& b : now) {
-        b->setPressed(true);
+    for (const Ref<Selectable>& s : now) {
+        s->setPressed(true);
     }
     pressedLooks_ = std::move(now);
+}
+
+void UiPointer::refreshHover(const std::vector<Canvas*>& canvases, const InputState& input, const Screen& screen) {
+    Selectable* now = nullptr;
+    if (input.hasMousePosition() && !input.pointerLocked()) {
+        now = dynamic_cast<Selectable*>(UiHitTest::controlAt(canvases, CanvasSpace::fromScreen(input.mousePosition(), screen)));
+    }
+    if (hovered_ && hovered_.get() != now) {
+        hovered_->setHovered(false);
+    }
+    hovered_ = now;
+    if (now != nullptr) {
+        now->setHovered(true);
+    }
 }
 
 void UiPointer::cancelAll() {
     presses_.clear();
     refreshPressedLooks();
+    if (hovered_) {
+        hovered_->setHovered(false);
+    }
+    hovered_ = nullptr;
 }
 
 } // namespace engine

@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -31,6 +32,10 @@ constexpr float glyphShare = 0.8f;
 constexpr float shapeShare = 0.92f;
 // The size the icon font is asked at to learn a glyph's proportions.
 constexpr float probeSize = 64;
+// The controller focus's ring: authored pixels off the widget's edge and thick.
+constexpr float focusGap = 4;
+constexpr float focusWidth = 5;
+constexpr Color focusColor{1.0f, 0.78f, 0.15f, 1};
 
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 Color faded(Color c, bool interactable) { return interactable ? c : Color{c.r, c.g, c.b, c.a * 0.5f}; }
@@ -108,10 +113,7 @@ UiPainter::Frame UiPainter::frameFor(const GameObject& object, const Screen* ove
 
 void UiPainter::paintWidgets(const GameObject& object, const Frame& frame) {
     const Button* button = enabledOn<Button>(object);
-    Color tint = Color::white();
-    if (button != nullptr) {
-        tint = !button->interactable ? button->disabledColor : button->pressed() ? button->pressedColor : button->normalColor;
-    }
+    const Color tint = button != nullptr ? button->tint() : Color::white();
     if (const Image* image = enabledOn<Image>(object)) {
         paintImage(*image, frame, tint);
     } else if (button != nullptr) {
@@ -130,6 +132,23 @@ void UiPainter::paintWidgets(const GameObject& object, const Frame& frame) {
     if (const RichText* rich = enabledOn<RichText>(object)) {
         paintRichText(*rich, frame);
     }
+    if (const Selectable* s = enabledOn<Selectable>(object); s != nullptr && s->focused()) {
+        paintFocus(*s, frame);
+    }
+}
+
+// A ring just outside the widget, thick enough to find from the sofa.
+void UiPainter::paintFocus(const Selectable& widget, const Frame& frame) {
+    const Vec2 half = frame.halfSize(widget.size);
+    const float unit = std::min(frame.unitX, frame.unitY);
+    const float gap = focusGap * unit;
+    const float width = focusWidth * unit;
+    const Vec2 in{half.x + gap, half.y + gap};
+    const Vec2 out{in.x + width, in.y + width};
+    rect(frame, {-out.x, in.y}, {out.x, out.y}, focusColor);
+    rect(frame, {-out.x, -out.y}, {out.x, -in.y}, focusColor);
+    rect(frame, {-out.x, -in.y}, {-in.x, in.y}, focusColor);
+    rect(frame, {in.x, -in.y}, {out.x, in.y}, focusColor);
 }
 
 void UiPainter::paintImage(const Image& image, const Frame& frame, Color tint) {

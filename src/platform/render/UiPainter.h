@@ -21,6 +21,7 @@ class IconSet;
 class Image;
 struct Icon;
 class RichText;
+class Selectable;
 class Slider;
 class Text;
 class Toggle;
@@ -30,9 +31,11 @@ class Toggle;
 // ones in world units on each widget's own plane; a widget turned about its z axis is drawn
 // turned (hit areas stay upright). On one object the Image is the background, a Toggle's box or
 // a Slider's bar goes over it and a Text or RichText on top. A Button tints its object's Image by its state
-// (normal, pressed, disabled); without an Image it draws a panel of that colour. An Image whose
-// sprite has an icon in `icons` draws that icon, tinted by its colour, as large as fits its box
-// with its shape kept; any other named sprite is a stand-in panel with the name's first letter.
+// (normal, hovered, pressed, disabled); without an Image it draws a panel of that colour. The
+// widget with the controller's focus gets a ring around it, over everything on its object. An
+// Image whose sprite has an icon in `icons` draws that icon, tinted by its colour, as large as
+// fits its box with its shape kept; any other named sprite is a stand-in panel with the name's
+// first letter.
 // On overlays, everything under a ScrollRect is cut to its viewport (nested ones to the overlap).
 class UiPainter {
 public:
@@ -82,6 +85,7 @@ private:
     void paintText(const Text& text, const Frame& frame);
     void paintRichText(const RichText& text, const Frame& frame);
     void glyph(const Frame& f, const PlacedGlyph& g, Color c);
+    void paintFocus(const Selectable& widget, const Frame& frame);
 
     void rect(const Frame& f, Vec2 min, Vec2 max, Color c, const Texture* texture = nullptr);
     void line(const Frame& f, Vec2 from, Vec2 to, float thickness, Color c);

@@ -14,4 +14,14 @@ bool Button::click() {
     return true;
 }
 
+Color Button::tint() const {
+    if (!interactable) {
+        return disabledColor;
+    }
+    if (pressed()) {
+        return pressedColor;
+    }
+    return hovered() ? hoverColor : normalColor;
+}
+
 } // namespace engine

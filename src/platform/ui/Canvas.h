@@ -13,6 +13,9 @@ public:
     Mode mode = Mode::ScreenOverlay;
     // Overlays with a higher order are drawn on top.
     int sortOrder = 0;
+    // False for a HUD that is played, not browsed: the controller's focus never lands on its
+    // widgets (they still cover what lies under them).
+    bool controllerFocus = true;
 };
 
 } // namespace engine

@@ -1,10 +1,15 @@
 #include "platform/ui/Slider.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
-float Slider::clamped(float v) const { return std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue)); }
+float Slider::clamped(float v) const {
+    const float low = std::min(minValue, maxValue);
+    // Not a number (a damaged setting) puts the handle at the start, never nowhere.
+    return std::isnan(v) ? low : std::clamp(v, low, std::max(minValue, maxValue));
+}
 
 void Slider::setValue(float v) {
     const float next = clamped(v);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Vec2.h"
+#include "platform/ui/Selectable.h"
 
 #include <functional>
 #include <vector>
@@ -9,17 +8,19 @@
 namespace engine {
 
 // A value between `minValue` and `maxValue` set by dragging a handle.
-class Slider : public Behaviour {
+class Slider : public Selectable {
 public:
     float minValue = 0;
     float maxValue = 1;
-    bool interactable = true;
-    Vec2 size{300, 40};
+
+    Slider() : Selectable({300, 40}) {}
 
     float value() const { return value_; }
     void setValue(float v);
     void setValueWithoutNotify(float v);
     void addListener(std::function<void(float)> listener) { listeners_.push_back(std::move(listener)); }
+    // Taller than wide: the bar runs bottom to top, else left to right.
+    bool vertical() const { return size.y > size.x; }
     // Where the handle sits, 0 to 1 along the bar.
     float normalizedValue() const;
     void setNormalizedValue(float t) { setValue(minValue + (maxValue - minValue) * t); }

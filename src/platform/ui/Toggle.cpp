@@ -1,5 +1,7 @@
 #include "platform/ui/Toggle.h"
 
+#include "platform/ui/ToggleGroup.h"
+
 namespace engine {
 
 void Toggle::setIsOn(bool on) {
@@ -7,6 +9,9 @@ void Toggle::setIsOn(bool on) {
         return;
     }
     on_ = on;
+    if (on_ && group) {
+        group->switchedOn(*this);
+    }
     const auto listeners = listeners_;
     for (const auto& listener : listeners) {
         listener(on_);
@@ -16,6 +21,9 @@ void Toggle::setIsOn(bool on) {
 bool Toggle::click() {
     if (!isActiveAndEnabled() || !interactable) {
         return false;
+    }
+    if (on_ && group && !group->allowSwitchOff) {
+        return true;  // the group's choice stays made
     }
     setIsOn(!on_);
     return true;

@@ -1,18 +1,22 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Vec2.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Selectable.h"
 
 #include <functional>
 #include <vector>
 
 namespace engine {
 
+class ToggleGroup;
+
 // An on/off switch. Setting the value from code or by a click calls the listeners when it changes.
-class Toggle : public Behaviour {
+// In a group, switching it on switches the group's others off.
+class Toggle : public Selectable {
 public:
-    bool interactable = true;
-    Vec2 size{80, 80};
+    Ref<ToggleGroup> group;
+
+    Toggle() : Selectable({80, 80}) {}
 
     bool isOn() const { return on_; }
     void setIsOn(bool on);

@@ -1,5 +1,6 @@
 #include "scenes/builders/ChapterSceneBuilder.h"
 
+#include "frontend/PanelStack.h"
 #include "frontend/SoundManager_Script.h"
 #include "missions/ForestLevelManagerScript.h"
 #include "missions/Vantrel_DesertLevelManagerScript.h"
@@ -95,10 +96,16 @@ void ChapterSceneBuilder::buildManager(engine::Scene& scene, ChapterSceneParts& 
     engine::GameObject& object = scene.createObject("LevelManager");
     parts.manager = &object.addComponent<ForestLevelManagerScript>();
     object.addComponent<Vantrel_DesertLevelManagerScript>();
-    // "Pause" is the HUD's pause button; Esc and a controller's Start press it too. Once the level
-    // has failed or completed that button is gone with the HUD, and so are they.
+    // "Pause" is the HUD's pause button; Esc and a controller's Start press it too. With a panel
+    // up it goes back one panel instead (out of the pause panel; never out of a failed level's),
+    // and once the level has failed or completed it does nothing.
+    engine::Ref<PanelStack> panels = &PanelStack::in(scene);
+    panels->answersEscape = false;
     auto& controls = object.addComponent<ControlActions>();
-    controls.bind(std::string(engine::touch::names::pause), [manager = parts.manager] {
+    controls.bind(std::string(engine::touch::names::pause), [manager = parts.manager, panels] {
+        if (panels && panels->back()) {
+            return;
+        }
         if (manager && manager->levelendcheck) {
             manager->LevelPauseFunction();
         }

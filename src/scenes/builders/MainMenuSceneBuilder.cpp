@@ -1,6 +1,8 @@
 #include "scenes/builders/MainMenuSceneBuilder.h"
 
+#include "frontend/MenuPanel.h"
 #include "frontend/SoundManager_Script.h"
+#include "frontend/VolumeAdjustmentScript.h"
 #include "frontend/StartupChain.h"
 #include "frontend/UserConsentManager.h"
 #include "frontend/Vantrel_MainMenuLevelPlayerScript.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/builders/ChapterMapBuilder.h"
+#include "scenes/builders/SettingsPanelBuilder.h"
 #include "scenes/builders/SkinShopBuilder.h"
 #include "scenes/builders/WeaponShopBuilder.h"
 #include "scenes/builders/ConsentDialogBuilder.h"
@@ -81,6 +84,7 @@ void MainMenuSceneBuilder::buildMenuScript(engine::Scene& scene, const MainMenuC
                                SoundManager_Script::ambienceSource}) {
         menu.Sounds.emplace_back(&sound.source(source));
     }
+    scene.createObject("MenuMusic").addComponent<VolumeAdjustmentScript>();
     menu.likeGameAddress = content.links.address("mainMenuLike");
     menu.moreGameAddress = content.links.address("mainMenuMore");
     parts.menu = &menu;
@@ -93,24 +97,38 @@ engine::GameObject& MainMenuSceneBuilder::buildPanel(engine::GameObject& canvas,
     if (name == "ChapterMap") {
         // The map brings its own backdrop, title and back button; back also shows the front.
         ChapterMapBuilder::build(root, content.chapterMap);
-        engine::GameObject* back = root.findChild("ChapterMapScreen")->findChild("BackButton");
-        back->getComponent<engine::Button>()->addListener(swap(&root, parts.front));
+        backTo(root, root.findChild("ChapterMapScreen")->findChild("BackButton")->getComponent<engine::Button>(), parts);
         return root;
     }
-    // The shops bring their own pages; their back buttons lead to the front.
+    // The shops and the settings bring their own pages; their back buttons (and Esc) lead to the
+    // front.
     if (name == "WeaponShop") {
-        WeaponShopBuilder::build(root, content.weaponShop, content.weaponModels).back->addListener(swap(&root, parts.front));
+        backTo(root, WeaponShopBuilder::build(root, content.weaponShop, content.weaponModels).back.get(), parts);
         return root;
     }
     if (name == "SkinShop") {
-        SkinShopBuilder::build(root, content.skinShop, content.skins).back->addListener(swap(&root, parts.front));
+        backTo(root, SkinShopBuilder::build(root, content.skinShop, content.skins).back.get(), parts);
+        return root;
+    }
+    if (name == "Settings") {
+        SettingsPanelBuilder::build(root, content.settings);
+        backTo(root, root.getComponent<MenuPanel>()->backButton.get(), parts);
         return root;
     }
     MenuWidgets::screen(root, "Backdrop", content.colors.backdrop);
     MenuWidgets::label(root, "Title", {960, 1000}, content.panelTitles.find(name)->second, 64, content.colors.accent);
-    MenuWidgets::button(root, "Back", content.back, content.colors, swap(&root, parts.front));
-    root.setActive(false);
+    backTo(root, &MenuWidgets::button(root, "Back", content.back, content.colors, swap(&root, parts.front)), parts);
     return root;
+}
+
+// A panel's back button shows the front again; Esc presses it.
+void MainMenuSceneBuilder::backTo(engine::GameObject& root, engine::Button* back, const Parts& parts) {
+    back->addListener(swap(&root, parts.front));
+    auto* panel = root.getComponent<MenuPanel>();
+    if (panel == nullptr) {
+        panel = &root.addComponent<MenuPanel>();
+    }
+    panel->backButton = back;
 }
 
 engine::GameObject& MainMenuSceneBuilder::buildExitDialog(engine::GameObject& canvas, const MainMenuContent& content,

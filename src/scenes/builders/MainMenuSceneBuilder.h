@@ -7,6 +7,7 @@
 #include <string>
 
 namespace engine {
+class Button;
 class GameObject;
 class Scene;
 } // namespace engine
@@ -42,6 +43,7 @@ private:
     static void buildMenuScript(engine::Scene& scene, const MainMenuContent& content, Parts& parts);
     static engine::GameObject& buildPanel(engine::GameObject& canvas, std::string_view name,
                                           const MainMenuContent& content, const Parts& parts);
+    static void backTo(engine::GameObject& root, engine::Button* back, const Parts& parts);
     static engine::GameObject& buildExitDialog(engine::GameObject& canvas, const MainMenuContent& content,
                                                const Parts& parts);
     static void buildFront(engine::GameObject& front, const MainMenuContent& content, Parts& parts);

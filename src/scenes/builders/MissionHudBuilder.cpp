@@ -40,6 +40,8 @@ constexpr int hitMarkerCount = 4;
 
 void MissionHudBuilder::build(engine::Scene& scene, const ChapterContent::Texts& texts, ChapterSceneParts& parts) {
     engine::Canvas& hud = UiFactory::overlay(scene, "HUD", 0);
+    // Played with the controller's own buttons; its A must never press a HUD button.
+    hud.controllerFocus = false;
     engine::GameObject& canvas = hud.gameObject();
     parts.killCameraHud = &canvas.addComponent<KillCameraHud>();
     parts.killCameraHud->hud = &hud;

@@ -1,9 +1,11 @@
 #include "scenes/builders/MissionPanelsBuilder.h"
 
+#include "frontend/MenuPanel.h"
 #include "missions/Vantrel_GameLevelCompleteScript.h"
 #include "missions/vantrel_moneyManagerScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "scenes/builders/UiFactory.h"
@@ -28,8 +30,11 @@ void MissionPanelsBuilder::build(engine::Scene& scene, const ChapterContent::Tex
     engine::GameObject& canvas = UiFactory::overlay(scene, "Panels", sortOrder).gameObject();
     Manager& m = *parts.manager;
 
+    // Esc (the "Pause" control) backs out of the pause panel by its Resume button; the fail and
+    // complete panels are left only through their buttons.
     engine::GameObject& pause = panel(canvas, "LevelPause", texts.pauseTitle);
-    managerButton(pause, "Resume", {0, 60}, texts.resume, parts, &Manager::resume);
+    pause.getComponent<MenuPanel>()->backButton =
+        &managerButton(pause, "Resume", {0, 60}, texts.resume, parts, &Manager::resume);
     managerButton(pause, "Restart", {0, -50}, texts.restart, parts, &Manager::RestartLevel);
     managerButton(pause, "MainMenu", {0, -160}, texts.mainMenu, parts, &Manager::JumpToMainMenu);
     m.LevelPause = &pause;
@@ -37,10 +42,12 @@ void MissionPanelsBuilder::build(engine::Scene& scene, const ChapterContent::Tex
     engine::GameObject& fail = panel(canvas, "LevelFail", texts.failTitle);
     managerButton(fail, "Restart", {0, 0}, texts.restart, parts, &Manager::RestartLevel);
     managerButton(fail, "MainMenu", {0, -110}, texts.mainMenu, parts, &Manager::JumpToMainMenu);
+    fail.getComponent<MenuPanel>()->closable = false;
     m.LevelFail = &fail;
 
     engine::GameObject& complete = panel(canvas, "LevelComplete", texts.completeTitle);
     buildCompletePanel(canvas, complete, texts, parts);
+    complete.getComponent<MenuPanel>()->closable = false;
     m.LevelComplete = &complete;
 
     engine::Text& chapterEnd = UiFactory::label(canvas, "LevelsCompleteText", {960, 640}, texts.chapterComplete, 48);
@@ -53,14 +60,15 @@ engine::GameObject& MissionPanelsBuilder::panel(engine::GameObject& canvas, cons
     // Full screen, so it shields the HUD behind it from presses.
     engine::Image& back = UiFactory::panel(canvas, name, UiFactory::screenCentre, UiFactory::screenSize, dimColor);
     UiFactory::label(back.gameObject(), "Title", {0, 300}, title, 64);
+    back.gameObject().addComponent<MenuPanel>();
     back.gameObject().setActive(false);
     return back.gameObject();
 }
 
-void MissionPanelsBuilder::managerButton(engine::GameObject& panel, const std::string& name, Vec2 at,
-                                         const std::string& caption, const ChapterSceneParts& parts,
-                                         Operation operation) {
-    UiFactory::button(panel, name, at, buttonSize, caption, [manager = parts.manager, operation] {
+engine::Button& MissionPanelsBuilder::managerButton(engine::GameObject& panel, const std::string& name, Vec2 at,
+                                                    const std::string& caption, const ChapterSceneParts& parts,
+                                                    Operation operation) {
+    return UiFactory::button(panel, name, at, buttonSize, caption, [manager = parts.manager, operation] {
         if (manager) {
             (manager.get()->*operation)();
         }

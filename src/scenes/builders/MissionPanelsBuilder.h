@@ -4,6 +4,7 @@
 #include "scenes/builders/ChapterSceneParts.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Scene;
 } // namespace engine
@@ -12,7 +13,8 @@ namespace vantrel {
 
 // The end-of-play panels of a chapter scene on their own overlay above the HUD: pause, failed
 // and complete (with the reward screen), and the end-of-chapter message, wired into the mission
-// manager. Their buttons call the manager's operations.
+// manager. Their buttons call the manager's operations. Each is a MenuPanel of the scene's
+// PanelStack.
 class MissionPanelsBuilder {
 public:
     static void build(engine::Scene& scene, const ChapterContent::Texts& texts, ChapterSceneParts& parts);
@@ -25,8 +27,9 @@ private:
     using Operation = void (ForestLevelManagerScript::*)();
 
     static engine::GameObject& panel(engine::GameObject& canvas, const std::string& name, const std::string& title);
-    static void managerButton(engine::GameObject& panel, const std::string& name, engine::Vec2 at,
-                              const std::string& caption, const ChapterSceneParts& parts, Operation operation);
+    static engine::Button& managerButton(engine::GameObject& panel, const std::string& name, engine::Vec2 at,
+                                         const std::string& caption, const ChapterSceneParts& parts,
+                                         Operation operation);
     static void buildCompletePanel(engine::GameObject& canvas, engine::GameObject& panel,
                                    const ChapterContent::Texts& texts, const ChapterSceneParts& parts);
     // The caption, this level's value and the achieved / not achieved star of one objective.

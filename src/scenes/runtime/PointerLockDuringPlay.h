@@ -3,6 +3,7 @@
 #include "combat/HideMouse.h"
 #include "missions/ForestLevelManagerScript.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
 namespace vantrel {
@@ -16,6 +17,7 @@ class PointerLockDuringPlay : public engine::Behaviour {
 public:
     engine::Ref<ForestLevelManagerScript> manager;
     engine::Ref<HideMouse> pointer;
+    engine::Ref<engine::GameObject> controls;
 
     void onStart() override;
     void onLateUpdate() override;

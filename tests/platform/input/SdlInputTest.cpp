@@ -223,3 +223,20 @@ TEST_F(SdlInputTest, LosingFocusLetsGoOfEverything) {
     input.handleEvent(finger(SDL_FINGERUP, 1, 0.5f, 0.5f));
     EXPECT_EQ(state.touchCount(), 0);
 }
+
+TEST_F(SdlInputTest, TheMouseIsThereFromItsFirstMovementUntilItLeavesTheWindow) {
+    input.beginFrame();
+    EXPECT_FALSE(state.hasMousePosition()) << "a phone, or a mouse not yet moved";
+    input.handleEvent(mouseMotion(300, 79, 5, 0));
+    EXPECT_TRUE(state.hasMousePosition());
+    EXPECT_EQ(state.mousePosition(), (Vec2{300, 1000}));
+    input.beginFrame();
+    EXPECT_TRUE(state.hasMousePosition()) << "resting still is still there";
+    SDL_Event leave{};
+    leave.type = SDL_WINDOWEVENT;
+    leave.window.event = SDL_WINDOWEVENT_LEAVE;
+    input.handleEvent(leave);
+    EXPECT_FALSE(state.hasMousePosition());
+    input.handleEvent(mouseMotion(310, 79, 10, 0));
+    EXPECT_TRUE(state.hasMousePosition()) << "back in";
+}

@@ -205,6 +205,74 @@ TEST_F(UiPointerTest, SlidersFollowTheFingerAlongTheirLength) {
     EXPECT_FLOAT_EQ(slider.value(), 2.5f);
 }
 
+TEST_F(UiPointerTest, ASliderIsHeldWhileItsFingerDragsItAnywhere) {
+    GameObject& o = engine.createObject("sensitivity", &canvas);
+    o.transform().setLocalPosition({1000, 500, 0});
+    Slider& slider = o.addComponent<Slider>();
+    slider.size = {400, 40};
+    std::vector<bool> held;
+    slider.addPressListener([&held](bool down) { held.push_back(down); });
+
+    input.beginTouch(0, {1000, 500});
+    frame();
+    EXPECT_TRUE(slider.pressed());
+    input.moveTouch(0, {1100, 900});  // far off the bar: still dragging, still held
+    frame();
+    EXPECT_TRUE(slider.pressed());
+    input.endTouch(0, {1100, 900});
+    frame();
+    EXPECT_FALSE(slider.pressed());
+    EXPECT_EQ(held, (std::vector<bool>{true, false})) << "told once when taken, once when let go";
+}
+
+TEST_F(UiPointerTest, TheFreeMousePointerHoversOverWhatItWouldPress) {
+    Button& play = button("play", {500, 500});
+    Button& quit = button("quit", {900, 500});
+    quit.interactable = false;
+    frame();
+    EXPECT_FALSE(play.hovered()) << "no mouse has been seen yet (a phone)";
+
+    struct Step {
+        const char* what;
+        Vec2 mouse;
+        bool locked;
+        bool leaves;
+        bool playHovered;
+    };
+    const Step steps[] = {
+        {"over play", {520, 510}, false, false, true},
+        {"over a locked button", {900, 500}, false, false, false},
+        {"back over play", {480, 490}, false, false, true},
+        {"pointer locked for play", {480, 490}, true, false, false},
+        {"freed again", {480, 490}, false, false, true},
+        {"out of the window", {480, 490}, false, true, false},
+        {"over nothing", {1500, 900}, false, false, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        input.setMousePosition(s.mouse);
+        input.setPointerLocked(s.locked);
+        if (s.leaves) {
+            input.forgetMousePosition();
+        }
+        frame();
+        EXPECT_EQ(play.hovered(), s.playHovered);
+        EXPECT_FALSE(quit.hovered());
+    }
+
+    // Held down under the mouse, the button looks pressed rather than lit.
+    input.setMousePosition({500, 500});
+    input.beginTouch(0, {500, 500});
+    frame();
+    EXPECT_TRUE(play.hovered());
+    EXPECT_TRUE(play.pressed());
+    EXPECT_EQ(play.tint(), play.pressedColor);
+    input.endTouch(0, {500, 500});
+    frame();
+    EXPECT_EQ(play.tint(), play.hoverColor);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"play"}));
+}
+
 TEST_F(UiPointerTest, PositionsAreMappedFromTheRealScreenToTheReferenceLayout) {
     engine.screen() = {1280, 720};
     button("corner", {1820, 980});

@@ -152,19 +152,42 @@ TEST_F(UiPainterTest, ButtonsTintTheirImageByState) {
     auto& image = panel({100, 100}, {50, 50}, {1, 0.5f, 1, 1});
     auto& button = image.gameObject().addComponent<engine::Button>();
     button.normalColor = {1, 1, 1, 1};
+    button.hoverColor = {1.2f, 1.2f, 1.2f, 1};
     button.pressedColor = {0.5f, 0.5f, 0.5f, 1};
     button.disabledColor = {1, 1, 1, 0.25f};
     struct Case {
+        bool hovered;
         bool pressed;
         bool interactable;
         Color expected;
     };
-    for (const Case& c : {Case{false, true, {1, 0.5f, 1, 1}}, Case{true, true, {0.5f, 0.25f, 0.5f, 1}},
-                          Case{true, false, {1, 0.5f, 1, 0.25f}}}) {
+    for (const Case& c : {Case{false, false, true, {1, 0.5f, 1, 1}}, Case{true, false, true, {1.2f, 0.6f, 1.2f, 1}},
+                          Case{true, true, true, {0.5f, 0.25f, 0.5f, 1}}, Case{false, true, true, {0.5f, 0.25f, 0.5f, 1}},
+                          Case{true, true, false, {1, 0.5f, 1, 0.25f}}}) {
+        button.setHovered(c.hovered);
         button.setPressed(c.pressed);
         button.interactable = c.interactable;
         const UiVertex v = paint().front();
-        EXPECT_EQ((Color{v.r, v.g, v.b, v.a}), c.expected) << c.pressed << c.interactable;
+        EXPECT_EQ((Color{v.r, v.g, v.b, v.a}), c.expected) << c.hovered << c.pressed << c.interactable;
+    }
+}
+
+TEST_F(UiPainterTest, TheFocusedWidgetHasARingJustOutsideIt) {
+    auto& toggle = widget("toggle", {400, 300}).addComponent<engine::Toggle>();
+    toggle.size = {80, 80};
+    const std::size_t plain = paint().size();
+    toggle.setFocused(true);
+    const std::vector<UiVertex>& ringed = paint();
+    ASSERT_GT(ringed.size(), plain);
+    const Box ring = bounds(ringed, plain);
+    EXPECT_NEAR(ring.x0, 400 - 40 - 9, 0.01f);
+    EXPECT_NEAR(ring.x1, 400 + 40 + 9, 0.01f);
+    EXPECT_NEAR(ring.y0, 300 - 40 - 9, 0.01f);
+    EXPECT_NEAR(ring.y1, 300 + 40 + 9, 0.01f);
+    // Around it, not over it: the ring leaves the widget's own box uncovered.
+    for (std::size_t i = plain; i < ringed.size(); ++i) {
+        const bool inside = std::fabs(ringed[i].x - 400) < 44 && std::fabs(ringed[i].y - 300) < 44;
+        EXPECT_FALSE(inside) << i;
     }
 }
 

@@ -28,7 +28,9 @@ void VirtualDisplay::start() {
         return;
     }
     const std::string fd = std::to_string(pipeFds[1]);
-    std::vector<std::string> args{"Xvfb", "-displayfd", fd, "-screen", "0", "1280x720x24", "-nolisten", "tcp"};
+    // -noreset: by default the server resets when its last client leaves and refuses connections
+    // meanwhile, so a test that closes one window and opens the next could find no display.
+    std::vector<std::string> args{"Xvfb", "-displayfd", fd, "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"};
     std::vector<char*> argv;
     for (auto& a : args) {
         argv.push_back(a.data());

@@ -1,5 +1,8 @@
 #include "FpsFixture.h"
 
+#include <cmath>
+#include <numbers>
+
 using engine::Vec3;
 
 namespace {
@@ -31,6 +34,23 @@ TEST_F(FpsView, YawTurnsThePlayersBodyAndSmoothingKeepsTheWholeTurn) {
     EXPECT_NEAR(camera.yaw(), camera.sensitivity.x, 1e-3f) << "all of it soon after";
     EXPECT_NEAR(player.transform().eulerAngles().y, camera.sensitivity.x, 1e-2f);
     EXPECT_GT(looking().x, 0.0f) << "positive yaw turns right";
+}
+
+TEST_F(FpsView, TheViewTurnsByTheYawOnceWhereverItLooksUpOrDown) {
+    // The body carries the yaw and the eye only its pitch: the heading seen is the yaw itself,
+    // not the yaw applied again by the eye.
+    camera.lookSmoothing = 0;
+    for (const float pitch : {0.0f, 30.0f, -45.0f}) {
+        SCOPED_TRACE(pitch);
+        camera.setLook(0, pitch);
+        lookFor({4, 0}, 1);
+        runFrames(1);
+        const Vec3 f = looking();
+        const float heading = std::atan2(f.x, f.z) * 180.0f / std::numbers::pi_v<float>;
+        EXPECT_NEAR(camera.yaw(), 4 * camera.sensitivity.x, 1e-3f);
+        EXPECT_NEAR(heading, camera.yaw(), 1e-2f);
+        EXPECT_NEAR(player.transform().eulerAngles().y, camera.yaw(), 1e-2f);
+    }
 }
 
 TEST_F(FpsView, NoLookWhileInputIsOffPausedOrDisallowed) {
