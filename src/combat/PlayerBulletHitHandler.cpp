@@ -6,6 +6,7 @@
 #include "platform/kits/ai/EnemyHitRecord.h"
 #include "platform/kits/bullettime/Bullet.h"
 #include "platform/kits/bullettime/ImpactEffect.h"
+#include "platform/kits/bullettime/SurfaceSound.h"
 #include "platform/prefs/SettingsStore.h"
 #include "store/PrefKeys.h"
 
@@ -26,6 +27,9 @@ void PlayerBulletHitHandler::onBulletHit(const engine::bullettime::BulletHit& hi
     sendDamage(*hit.object);
     bleed(*hit.object);
     leaveHole(hit);
+    if (auto* surface = hit.object->getComponentInParent<engine::bullettime::SurfaceSound>()) {
+        surface->strike(hit.point);
+    }
 }
 
 void PlayerBulletHitHandler::setSource(engine::GameObject* source, engine::GameObject*) {

@@ -11,7 +11,8 @@
 namespace vantrel {
 
 // The game's part of every strike of the player's bullets, on the bullet template: a random
-// damage sent up the struck shape, blood above enemies and a bullet hole on scenery. The damage
+// damage sent up the struck shape, blood above enemies, a bullet hole on scenery and the
+// struck surface's sound. The damage
 // of a shot comes from here, not from the shop's weapon tables.
 //
 // It also tells the bullet who fired it, since the kit's weapon names the shooter only to its

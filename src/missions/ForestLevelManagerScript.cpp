@@ -175,6 +175,8 @@ void ForestLevelManagerScript::LevelPauseFunction() {
     setTimeScale(0);
 }
 
+bool ForestLevelManagerScript::paused() const { return switchedOn(LevelPause); }
+
 void ForestLevelManagerScript::resume() {
     setTimeScale(1);
     setActive(EnemyCounter, true);

@@ -57,6 +57,8 @@ public:
     engine::Routine LevelsCompleteCoRoutine();
     engine::Routine timescale();
 
+    // Whether the pause panel is up.
+    bool paused() const;
     // The level being played; nullptr before scene entry has picked it.
     ForestLevelScript* currentLevel() const;
 

@@ -42,8 +42,19 @@ void ForestLevelScript::InitializeGameLevelsForest(ForestLevelManagerScript& man
 
 engine::Routine ForestLevelScript::GameTriggerActivation() {
     co_await engine::WaitSeconds{firstStageDelaySeconds};
+    // A level that failed or completed while it was starting stays as its panel left it.
+    if (levelOver()) {
+        co_return;
+    }
     startStage(LevelTriggerCounter);
     co_await engine::WaitSeconds{controlsDelaySeconds};
+    // Leaving pause hands control back itself; until then the pause panel keeps it.
+    if (FLMS && FLMS->paused()) {
+        co_await engine::WaitUntil{[this] { return levelOver() || !FLMS || !FLMS->paused(); }};
+    }
+    if (levelOver()) {
+        co_return;
+    }
     if (PlayerController) {
         PlayerController->setActive(true);
     }
@@ -51,6 +62,8 @@ engine::Routine ForestLevelScript::GameTriggerActivation() {
     enableOnPlayer<engine::fps::SimpleCrosshair>(PlayerObject, true);
     enableOnPlayer<engine::fps::InteractManager>(PlayerObject, true);
 }
+
+bool ForestLevelScript::levelOver() const { return FLMS && !FLMS->levelendcheck; }
 
 void ForestLevelScript::startStage(int index) {
     if (index >= static_cast<int>(LevelTriggers.size()) || !LevelTriggers[static_cast<std::size_t>(index)] ||

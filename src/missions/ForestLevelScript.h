@@ -47,6 +47,8 @@ public:
 
 private:
     engine::Routine GameTriggerActivation();
+    // Its fail or complete panel is up; the completion wait still counts as play.
+    bool levelOver() const;
     void startStage(int index);
     void setStageEnemiesActive(bool active);
 };

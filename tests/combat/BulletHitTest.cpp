@@ -2,7 +2,9 @@
 #include "platform/core/Messages.h"
 #include "platform/core/Scene.h"
 #include "platform/kits/ai/EnemyHitRecord.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/kits/bullettime/BulletTimeFixture.h"
+#include "platform/kits/bullettime/SurfaceSound.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/prefs/SettingsStore.h"
 #include "store/PrefKeys.h"
@@ -224,6 +226,36 @@ TEST_F(CombatBulletHits, TheShooterNamedByTheWeaponIsNeverStruck) {
     copy.setActive(true);
     flyUntilGone();
     EXPECT_EQ(journal, (Journal{"wall ApplyDamage", "bullet DoHit"}));
+}
+
+TEST_F(CombatBulletHits, AStrikeSoundsOfTheStruckSurfaceFromWhereItStruckAndOutlivesTheBullet) {
+    const engine::ClipRef stone = engine::AudioClip::named("impact stone", 0.4f);
+    // The sound sits on the enemy's root; the bullet strikes the part under it.
+    GameObject& enemy = engine.createObject("Soldier");
+    enemy.transform().setPosition({0, 0, 6});
+    enemy.addComponent<engine::bullettime::SurfaceSound>().clip = stone;
+    engine.createObject("Chest", &enemy).addComponent<engine::BoxCollider>();
+    box("Unmarked", {4, 0, 6});
+    fire({0, 0, 0});
+    fire({4, 0, 0});
+    frames(12);
+
+    std::vector<const GameObject*> sounds;
+    for (const auto& root : engine.activeScene().roots()) {
+        if (root->name() == engine::bullettime::SurfaceSound::soundObjectName) {
+            sounds.push_back(root.get());
+        }
+    }
+    ASSERT_EQ(sounds.size(), 1u) << "a surface without a sound is silent";
+    expectNear(sounds.front()->transform().position(), {0, 0, 5.5f});
+    const auto& played = sounds.front()->getComponent<engine::AudioSource>()->oneShots();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played.front().clip, stone);
+    EXPECT_GT(played.front().volumeScale, 0.0f);
+    seconds(0.5f);
+    for (const auto& root : engine.activeScene().roots()) {
+        EXPECT_NE(root->name(), engine::bullettime::SurfaceSound::soundObjectName) << "gone once it has played";
+    }
 }
 
 } // namespace

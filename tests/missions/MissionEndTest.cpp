@@ -113,6 +113,62 @@ TEST_F(MissionEnd, CompletingTwiceBooksOnce) {
     EXPECT_EQ(ChapterTable::find(0)->getProgress(), 4);
 }
 
+// The level's start-up gives the player control 6 s in; a level that has already ended by
+// then, or is paused, must not get it back over its panel.
+TEST_F(MissionEnd, ALevelThatFailsWhileStartingKeepsItsControlsOff) {
+    const float deathTimes[] = {0.5f, 3.0f, 5.9f};
+    for (float diesAt : deathTimes) {
+        SCOPED_TRACE(diesAt);
+        choose(0, 3);
+        loadChapter();
+        run(diesAt);
+        scene.manager->PlayerKilled();
+        run(8.0f - diesAt);
+        EXPECT_TRUE(scene.failPanel->activeSelf());
+        EXPECT_FALSE(scene.playerController->activeSelf());
+        EXPECT_FALSE(inputEnabled());
+        EXPECT_FALSE(crosshairEnabled());
+        if (diesAt < ForestLevelScript::firstStageDelaySeconds) {
+            EXPECT_EQ(playing().LevelTriggerCounter, 0) << "no enemies come out over the fail panel";
+        } else {
+            for (GameObject* e : spawned(currentStage())) {
+                EXPECT_FALSE(e->activeSelf());
+            }
+        }
+        expectNothingBooked();
+    }
+}
+
+TEST_F(MissionEnd, ALevelCompletedWhileStartingKeepsItsControlsOffUnderTheCompletePanel) {
+    stageSlots = {1};
+    choose(0, 3);
+    loadChapter();
+    run(1.5f);
+    killStage(currentStage());
+    run(ForestLevelManagerScript::completePanelDelaySeconds + 0.5f);
+    ASSERT_TRUE(scene.completePanel->activeSelf());
+    run(2.0f);
+    EXPECT_FALSE(scene.playerController->activeSelf());
+    EXPECT_FALSE(inputEnabled());
+    EXPECT_FALSE(crosshairEnabled());
+}
+
+TEST_F(MissionEnd, PausingWhileStartingHoldsTheControlsUntilResumed) {
+    choose(0, 3);
+    loadChapter();
+    run(3.0f);
+    scene.manager->LevelPauseFunction();
+    run(5.0f);
+    EXPECT_FALSE(scene.playerController->activeSelf());
+    EXPECT_FALSE(inputEnabled());
+    scene.manager->resume();
+    runFrames(2);
+    EXPECT_TRUE(scene.playerController->activeSelf());
+    EXPECT_TRUE(inputEnabled());
+    EXPECT_TRUE(crosshairEnabled());
+    EXPECT_TRUE(interactionEnabled());
+}
+
 class MissionClock : public MissionEnd {
 protected:
     void SetUp() override {

@@ -1,6 +1,8 @@
 #include "scenes/RainSceneFixture.h"
 
+#include "frontend/IconSetReader.h"
 #include "missions/EnemyHealth.h"
+#include "platform/app/ContentFolder.h"
 #include "missions/PlayerBulletAddScript.h"
 #include "missions/Vantrel_GameScoreManagerScript.h"
 #include "platform/core/Scene.h"
@@ -12,6 +14,9 @@
 #include "platform/kits/fps/Weapon.h"
 #include "platform/kits/fps/WeaponHandler.h"
 #include "platform/kits/touch/ControlNames.h"
+#include "platform/kits/touch/TouchButton.h"
+#include "platform/render/IconSet.h"
+#include "platform/ui/Image.h"
 #include "platform/render/RenderList.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -63,6 +68,31 @@ protected:
         }
     }
 };
+
+TEST_F(RainHud, TheControlsAndReadOutsShowPicturesTheIconSetHasAndPressTheSameControls) {
+    playChapter0(0);
+    const engine::IconSet icons = IconSetReader::load(engine::ContentFolder::file("icons.json"));
+    struct Case {
+        const char* object;
+        std::string_view control;  // empty: not a touch button
+    };
+    const Case cases[] = {{"FireButton", names::fire},   {"ZoomButton", names::zoom}, {"JumpButton", names::jump},
+                          {"GrenadeButton", names::grenade}, {"PauseButton", names::pause}, {"Previous", {}},
+                          {"Next", {}},                  {"AmmoIcon", {}},            {"HealthIcon", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        const engine::GameObject& object = find(c.object);
+        const engine::GameObject* icon = object.findChild("Icon");
+        ASSERT_NE(icon, nullptr);
+        const std::string& sprite = icon->getComponent<engine::Image>()->sprite;
+        EXPECT_NE(icons.forSprite(sprite), nullptr) << sprite << " is drawn as a lettered stand-in";
+        if (!c.control.empty()) {
+            const auto* button = object.getComponent<engine::touch::TouchButton>();
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->buttonName, c.control);
+        }
+    }
+}
 
 TEST_F(RainHud, TheAmmunitionIsShownFromTheMomentAWeaponIsInHand) {
     playChapter0(0);

@@ -1,9 +1,11 @@
 #include "scenes/builders/ArenaBuilder.h"
 
+#include "platform/audio/ClipLibrary.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Quat.h"
 #include "platform/core/Scene.h"
 #include "platform/kits/ai/CoverPoint.h"
+#include "platform/kits/bullettime/SurfaceSound.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -27,7 +29,7 @@ void ArenaBuilder::build(engine::Scene& scene, const ChapterContent& content) {
     buildBoundary(arena, a);
     buildGroup(arena, "Wall", a.walls);
     buildGroup(arena, "Crate", a.crates, true);
-    buildGroup(arena, "Cover", a.cover, true);
+    buildGroup(arena, "Cover", a.cover, true, metalSound);
 }
 
 void ArenaBuilder::buildLook(engine::Scene& scene, const ChapterContent::Look& look) {
@@ -53,10 +55,10 @@ void ArenaBuilder::buildBoundary(engine::GameObject& arena, const ChapterContent
 }
 
 void ArenaBuilder::buildGroup(engine::GameObject& arena, const std::string& name, const ChapterContent::BoxGroup& group,
-                              bool givesCover) {
+                              bool givesCover, const char* surface) {
     for (std::size_t i = 0; i < group.boxes.size(); ++i) {
         const ChapterContent::Box& b = group.boxes[i];
-        engine::GameObject& object = box(arena, name + std::to_string(i), b, group.color);
+        engine::GameObject& object = box(arena, name + std::to_string(i), b, group.color, surface);
         if (givesCover) {
             // Enemies that are hit run behind crates and cover blocks.
             object.addComponent<engine::ai::CoverPoint>().radius = std::max(b.size.x, b.size.z) / 2;
@@ -65,13 +67,14 @@ void ArenaBuilder::buildGroup(engine::GameObject& arena, const std::string& name
 }
 
 engine::GameObject& ArenaBuilder::box(engine::GameObject& parent, const std::string& name, const ChapterContent::Box& b,
-                                      engine::Color color) {
+                                      engine::Color color, const char* surface) {
     engine::GameObject& object = parent.scene().createObject(name, &parent);
     object.setTag(sceneryTag);
     object.transform().setPositionAndRotation(b.position + engine::Vec3{0, b.size.y / 2, 0},
                                               engine::Quat::euler(0, b.yaw, 0));
     // Unscaled, so what sticks to it (bullet holes) keeps its own size; only the mesh stretches.
     object.addComponent<engine::BoxCollider>(b.size);
+    object.addComponent<engine::bullettime::SurfaceSound>().clip = engine::ClipLibrary::find(surface);
     engine::GameObject& shape = parent.scene().createObject("Mesh", &object);
     shape.transform().setLocalScale(b.size);
     auto& mesh = shape.addComponent<engine::MeshRenderer>();

@@ -6,14 +6,20 @@
 #include "missions/EnemyHealthAnalyzerScript.h"
 #include "missions/enemyNaviagtorScript.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/audio/FoleySynth.h"
+#include "platform/audio/VoiceSynth.h"
 #include "platform/anim/CharacterAsset.h"
 #include "platform/anim/FigureBuilder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/kits/ai/Motor.h"
 #include "platform/kits/ai/MotorAnimation.h"
+#include "platform/kits/ai/MotorSounds.h"
 #include "platform/kits/ai/Waypoints.h"
 #include "platform/kits/bullettime/HitTarget.h"
+#include "platform/kits/bullettime/SurfaceSound.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -70,6 +76,7 @@ GameObject& EnemyTemplateBuilder::build(engine::Scene& scene, const ChapterConte
     addBody(enemy, content);
     addFigure(enemy, content, soldier);
     addMind(enemy, content);
+    addVoice(enemy);
     addCanvas(enemy);
     addOrb(enemy);
     enemy.setActive(false);
@@ -126,6 +133,21 @@ void EnemyTemplateBuilder::addMind(GameObject& enemy, const ChapterContent::Enem
     anchor.transform().setLocalPosition(markerAnchor);
     tracker.go = &anchor;
     tracker.setEnabled(false);
+}
+
+void EnemyTemplateBuilder::addVoice(GameObject& enemy) {
+    enemy.addComponent<engine::AudioSource>();
+    auto& sounds = enemy.addComponent<engine::ai::MotorSounds>();
+    for (int v = 0; v < engine::FoleySynth::footstepVariants; ++v) {
+        sounds.footsteps.push_back(engine::ClipLibrary::find("footstep " + std::to_string(v)));
+    }
+    for (int v = 0; v < engine::VoiceSynth::variants; ++v) {
+        sounds.shouts.push_back(engine::ClipLibrary::find("enemy shout " + std::to_string(v)));
+        sounds.grunts.push_back(engine::ClipLibrary::find("enemy grunt " + std::to_string(v)));
+    }
+    sounds.shot = engine::ClipLibrary::find(shotSound);
+    // Its hit shapes are under the root, so a bullet into any of them sounds of flesh.
+    enemy.addComponent<engine::bullettime::SurfaceSound>().clip = engine::ClipLibrary::find("impact flesh");
 }
 
 void EnemyTemplateBuilder::addCanvas(GameObject& enemy) {

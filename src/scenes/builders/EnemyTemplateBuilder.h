@@ -13,7 +13,7 @@ namespace vantrel {
 // One enemy template of a chapter scene, switched off, for the stages to copy: a dynamic body
 // standing on a hidden inner capsule, with a body and a head that take the hits (the head is
 // not a body shot), the game's health, watcher and indicator tracker, the AI kit's motor and
-// route, the world-space canvas with the floating numbers and the health bar, and the orb it
+// route, the sounds it makes, the world-space canvas with the floating numbers and the health bar, and the orb it
 // leaves when it dies. Everything that can be hit is tagged "Enemy". What the player sees is the
 // soldier's jointed figure, its state machine showing what the motor does; the hit shapes are
 // invisible.
@@ -29,6 +29,8 @@ public:
     // The player's pickup recognises orbs by this part of their name.
     static constexpr const char* orbName = "EnemyOrb";
     static constexpr int hitTextCount = 3;
+    // Every soldier carries a rifle.
+    static constexpr const char* shotSound = "rifle shot";
 
     EnemyTemplateBuilder() = delete;
 
@@ -37,6 +39,8 @@ private:
     static void addFigure(engine::GameObject& enemy, const ChapterContent::EnemyTemplate& content,
                           const engine::CharacterAsset& soldier);
     static void addMind(engine::GameObject& enemy, const ChapterContent::EnemyTemplate& content);
+    // Footsteps, shouts, grunts and shots, through a source on the root.
+    static void addVoice(engine::GameObject& enemy);
     static void addCanvas(engine::GameObject& enemy);
     static void addOrb(engine::GameObject& enemy);
 };

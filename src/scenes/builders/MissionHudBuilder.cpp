@@ -8,6 +8,7 @@
 #include "platform/kits/touch/TouchButton.h"
 #include "platform/kits/touch/TouchJoystick.h"
 #include "platform/kits/touch/TouchLookArea.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "scenes/builders/UiFactory.h"
@@ -36,6 +37,11 @@ constexpr float joystickRadius = 150;
 const Vec2 readoutSize{160, 56};
 const engine::Color hitColor{0.95f, 0.12f, 0.08f, 0.85f};
 constexpr int hitMarkerCount = 4;
+const engine::Color iconTint{1, 1, 1, 0.85f};
+// Of a touch button's side: its icon above a caption, or alone.
+constexpr float iconShare = 0.42f;
+constexpr float aloneIconShare = 0.55f;
+constexpr float readoutIconSide = 40;
 } // namespace
 
 void MissionHudBuilder::build(engine::Scene& scene, const ChapterContent::Texts& texts, ChapterSceneParts& parts) {
@@ -72,21 +78,33 @@ void MissionHudBuilder::buildControls(engine::GameObject& canvas, ChapterScenePa
     joystick.radius = joystickRadius;
     joystick.knob = &UiFactory::panel(stick.gameObject(), "Knob", {0, 0}, {110, 110}, knobColor).gameObject();
 
-    touchButton(group, "FireButton", names::fire, {1720, 300}, 210, "FIRE");
-    touchButton(group, "ZoomButton", names::zoom, {1500, 170}, 130, "ZOOM");
-    touchButton(group, "JumpButton", names::jump, {1800, 560}, 130, "JUMP");
-    touchButton(group, "GrenadeButton", names::grenade, {1560, 470}, 130, "GRENADE");
+    touchButton(group, "FireButton", names::fire, {1720, 300}, 210, "crosshairs", "FIRE");
+    touchButton(group, "ZoomButton", names::zoom, {1500, 170}, 130, "target", "ZOOM");
+    touchButton(group, "JumpButton", names::jump, {1800, 560}, 130, "arrow-up", "JUMP");
+    touchButton(group, "GrenadeButton", names::grenade, {1560, 470}, 130, "bomb", "GRENADE");
     // The pause button presses "Pause", which the manager's control actions answer.
-    touchButton(group, "PauseButton", names::pause, {1840, 1010}, 100, "II");
+    touchButton(group, "PauseButton", names::pause, {1840, 1010}, 100, "pause", "");
+}
+
+engine::Image& MissionHudBuilder::icon(engine::GameObject& parent, Vec2 at, float side, const std::string& sprite) {
+    engine::Image& image = UiFactory::panel(parent, "Icon", at, {side, side}, iconTint);
+    image.sprite = sprite;
+    return image;
 }
 
 void MissionHudBuilder::touchButton(engine::GameObject& group, const std::string& name, std::string_view control,
-                                    Vec2 at, float size, const std::string& caption) {
+                                    Vec2 at, float size, const std::string& sprite, const std::string& caption) {
     engine::Image& face = UiFactory::panel(group, name, at, {size, size}, controlColor);
     auto& button = face.gameObject().addComponent<engine::touch::TouchButton>();
     button.buttonName = std::string(control);
     button.size = {size, size};
-    UiFactory::label(face.gameObject(), "Caption", {0, 0}, caption, size * 0.22f);
+    // The icon reads at a glance; the small caption under it says it in words.
+    if (caption.empty()) {
+        icon(face.gameObject(), {0, 0}, size * aloneIconShare, sprite);
+        return;
+    }
+    icon(face.gameObject(), {0, size * 0.1f}, size * iconShare, sprite);
+    UiFactory::label(face.gameObject(), "Caption", {0, -size * 0.3f}, caption, size * 0.13f);
 }
 
 void MissionHudBuilder::buildReadouts(engine::GameObject& canvas, const ChapterContent::Texts& texts,
@@ -96,6 +114,8 @@ void MissionHudBuilder::buildReadouts(engine::GameObject& canvas, const ChapterC
     readouts.grenadesTitle = texts.grenadesLeft;
     readouts.ammoCaption = &UiFactory::label(canvas, "AmmoCaption", {1720, 110}, texts.ammo, 24);
     UiFactory::label(canvas, "HealthCaption", {200, 1060}, texts.health, 24);
+    icon(UiFactory::node(canvas, "AmmoIcon", {1590, 60}), {0, 0}, readoutIconSide, "ammo");
+    icon(UiFactory::node(canvas, "HealthIcon", {90, 1020}), {0, 0}, readoutIconSide, "heart");
     // The stages switch the group on; the manager hides it while a panel is up.
     engine::GameObject& counter = UiFactory::node(canvas, "EnemyCounter", {960, 1000});
     counter.setActive(false);
@@ -121,7 +141,7 @@ void MissionHudBuilder::buildWeaponSwitch(engine::GameObject& canvas, const Chap
     engine::GameObject& panel = UiFactory::node(canvas, "WeaponSwitch", iconAt);
     auto& swipe = panel.addComponent<GunSwipeTouchScript>();
     // One icon per model the shop can hand the player; the script shows the one in hand.
-    auto icon = [&panel](const std::string& name) {
+    auto weaponIcon = [&panel](const std::string& name) {
         engine::Image& image = UiFactory::panel(panel, name, {0, 0}, {180, 70}, iconColor);
         image.sprite = name;
         UiFactory::label(image.gameObject(), "Name", {0, -50}, name, 22);
@@ -129,22 +149,24 @@ void MissionHudBuilder::buildWeaponSwitch(engine::GameObject& canvas, const Chap
         return engine::Ref<engine::GameObject>(&image.gameObject());
     };
     for (int i = 0; i < ChapterWeaponTable::pistolCount; ++i) {
-        swipe.pistal.push_back(icon(std::string(ChapterWeaponTable::pistol(i, 0)->name)));
+        swipe.pistal.push_back(weaponIcon(std::string(ChapterWeaponTable::pistol(i, 0)->name)));
     }
     for (int i = 0; i < ChapterWeaponTable::assaultCount; ++i) {
-        swipe.riffle.push_back(icon(std::string(ChapterWeaponTable::assault(i, 0)->name)));
+        swipe.riffle.push_back(weaponIcon(std::string(ChapterWeaponTable::assault(i, 0)->name)));
     }
     engine::Ref<GunSwipeTouchScript> ref = &swipe;
-    UiFactory::button(panel, "Previous", {-140, 0}, {70, 70}, "<", [ref] {
+    engine::Button& previous = UiFactory::button(panel, "Previous", {-140, 0}, {70, 70}, "", [ref] {
         if (ref) {
             ref->LeftWeaponChange();
         }
     });
-    UiFactory::button(panel, "Next", {140, 0}, {70, 70}, ">", [ref] {
+    icon(previous.gameObject(), {0, 0}, 70 * aloneIconShare, "previous");
+    engine::Button& next = UiFactory::button(panel, "Next", {140, 0}, {70, 70}, "", [ref] {
         if (ref) {
             ref->RightWeaponChange();
         }
     });
+    icon(next.gameObject(), {0, 0}, 70 * aloneIconShare, "next");
     // The keyboard's and the controller's weapon keys are those two buttons during play.
     auto& keys = parts.playerController->addComponent<ControlActions>();
     keys.bind(std::string(names::weaponPrevious), [ref] {
@@ -158,7 +180,7 @@ void MissionHudBuilder::buildWeaponSwitch(engine::GameObject& canvas, const Chap
         }
     });
     parts.weaponSwitch = ref;
-    engine::Ref<engine::GameObject> grenade = icon("Grenade");
+    engine::Ref<engine::GameObject> grenade = weaponIcon("Grenade");
     grenade->findChild("Name")->getComponent<engine::Text>()->text = texts.grenade;
     parts.readouts->weaponSwitch = ref;
     parts.readouts->grenadeIcon = grenade;

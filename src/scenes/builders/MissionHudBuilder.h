@@ -5,12 +5,13 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Scene;
 } // namespace engine
 
 namespace vantrel {
 
-// The mission HUD of a chapter scene: the on-screen controls (the level's player-controls
+// The mission HUD of a chapter scene: the on-screen controls, shown as icons, (the level's player-controls
 // object), the enemy counter, the ammunition, health and clock read-outs, the markers that show
 // where hits come from, and the templates the stages copy: the enemy marker and arrow and the
 // objective dialog.
@@ -25,7 +26,9 @@ public:
 private:
     static void buildControls(engine::GameObject& canvas, ChapterSceneParts& parts);
     static void touchButton(engine::GameObject& group, const std::string& name, std::string_view control,
-                            engine::Vec2 at, float size, const std::string& caption);
+                            engine::Vec2 at, float size, const std::string& sprite, const std::string& caption);
+    // An Image named "Icon" showing the icon set's `sprite`.
+    static engine::Image& icon(engine::GameObject& parent, engine::Vec2 at, float side, const std::string& sprite);
     static void buildReadouts(engine::GameObject& canvas, const ChapterContent::Texts& texts, ChapterSceneParts& parts);
     static void buildWeaponSwitch(engine::GameObject& canvas, const ChapterContent::Texts& texts,
                                   ChapterSceneParts& parts);

@@ -33,6 +33,7 @@ TEST_F(FpsView, YawTurnsThePlayersBodyAndSmoothingKeepsTheWholeTurn) {
     runFrames(60);
     EXPECT_NEAR(camera.yaw(), camera.sensitivity.x, 1e-3f) << "all of it soon after";
     EXPECT_NEAR(player.transform().eulerAngles().y, camera.sensitivity.x, 1e-2f);
+    EXPECT_NEAR(eye.transform().eulerAngles().y, camera.sensitivity.x, 1e-2f) << "the view turns with the body, not again";
     EXPECT_GT(looking().x, 0.0f) << "positive yaw turns right";
 }
 
