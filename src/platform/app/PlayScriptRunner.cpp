@@ -41,6 +41,10 @@ void PlayScriptRunner::beforeFrame() {
         }
         ++next_;
         stepStarted_ = -1;
+        if (step.kind == PlayScript::Kind::Press) {
+            // The lifted finger is only gone next frame; a second press waits for it.
+            return;
+        }
     }
 }
 

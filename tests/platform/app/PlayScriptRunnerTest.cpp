@@ -74,11 +74,18 @@ TEST_F(PlayScriptRunnerTest, APressIsAFingerDownAndUpOnTheButton) {
     EXPECT_EQ(clickFrames[0], 2) << "down in the first frame, lifted and clicked in the second";
 }
 
+TEST_F(PlayScriptRunnerTest, PressesInARowAreSeparateTaps) {
+    button("Next", {300, 300}, menu);
+    const PlayScriptRunner runner = play_("press Play\npress Next\npress Play\n");
+    EXPECT_FALSE(runner.failure());
+    EXPECT_EQ(clickFrames, (std::vector<std::int64_t>{2, 4, 6}));
+}
+
 TEST_F(PlayScriptRunnerTest, WaitsAreTheEnginesTime) {
     play_("wait 0.5\npress Play\nwait 1\n");
     ASSERT_EQ(clickFrames.size(), 1u);
     EXPECT_EQ(clickFrames[0], 32) << "30 frames of waiting, then the press's two";
-    EXPECT_EQ(frames, 91);
+    EXPECT_EQ(frames, 92) << "the wait starts once the press has lifted its finger";
 }
 
 TEST_F(PlayScriptRunnerTest, APressAPlayerCouldNotMakeStopsTheScript) {
