@@ -2,6 +2,8 @@
 #include "platform/app/CommandLine.h"
 #include "platform/app/ContentFolder.h"
 #include "platform/app/DesktopApp.h"
+#include "platform/app/PlayScript.h"
+#include "platform/app/PlayScriptRunner.h"
 #include "platform/app/Window.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -18,6 +20,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -51,16 +54,72 @@ void loadFirstScene(engine::Engine& engine, const engine::CommandLine& cl) {
     }
 }
 
-int runHeadless(engine::Engine& engine, const engine::CommandLine& cl) {
-    engine::InputSource::install(engine);
+// The script's outcome: a step that failed, or one the run ended before, is exit 1.
+int scriptResult(engine::PlayScriptRunner& runner, const engine::Engine& engine) {
+    if (!runner.finished() && !engine.quitRequested()) {
+        runner.fail("the run ended before this step was done (--frames ran out or the window was closed)");
+    }
+    if (runner.failure()) {
+        std::cerr << "vantrel: " << *runner.failure() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int playHeadless(engine::Engine& engine, engine::InputState& input, const engine::CommandLine& cl,
+                 engine::PlayScript script) {
+    engine::PlayScriptRunner runner(engine, std::move(script), false);
+    for (long i = 0; (!cl.frames || i < *cl.frames) && !engine.quitRequested(); ++i) {
+        input.beginFrame();
+        runner.beforeFrame();
+        if (runner.failure()) {
+            break;
+        }
+        engine.step(headlessFrameSeconds);
+        if (runner.finished()) {
+            break;
+        }
+    }
+    return scriptResult(runner, engine);
+}
+
+int runHeadless(engine::Engine& engine, const engine::CommandLine& cl, std::optional<engine::PlayScript> script) {
+    engine::InputState& input = engine::InputSource::install(engine).state;
     engine::touch::TouchInput::install(engine);
     vantrel::SaveFailureNotice::install(engine);
     loadFirstScene(engine, cl);
+    if (script) {
+        return playHeadless(engine, input, cl, std::move(*script));
+    }
     const long frames = cl.frames.value_or(headlessDefaultFrames);
     for (long i = 0; i < frames && !engine.quitRequested(); ++i) {
         engine.step(headlessFrameSeconds);
     }
     return 0;
+}
+
+int playDesktop(engine::DesktopApp& app, engine::Engine& engine, const engine::CommandLine& cl,
+                engine::PlayScript script) {
+    engine::PlayScriptRunner runner(engine, std::move(script), true);
+    app.setFrameHook([&runner] {
+        runner.beforeFrame();
+        return runner.screenshotPending();
+    });
+    for (long frame = 0; !cl.frames || frame < *cl.frames; ++frame) {
+        const bool open = app.runFrame();
+        if (const auto shot = runner.takeScreenshot()) {
+            try {
+                app.saveLastFrame(*shot);
+            } catch (const std::runtime_error& e) {
+                runner.fail(e.what());
+            }
+        }
+        if (!open || runner.finished()) {
+            break;
+        }
+    }
+    app.setFrameHook({});
+    return scriptResult(runner, engine);
 }
 
 // The window, or nothing once the player has been told why there is none.
@@ -82,7 +141,8 @@ std::unique_ptr<engine::DesktopApp> openWindow(engine::Engine& engine, const eng
     }
 }
 
-int runDesktop(engine::Engine& engine, const engine::CommandLine& cl, engine::IconSet icons) {
+int runDesktop(engine::Engine& engine, const engine::CommandLine& cl, engine::IconSet icons,
+               std::optional<engine::PlayScript> script) {
     // The app installs its input source before the first frame; the touch kit reads from it.
     const std::unique_ptr<engine::DesktopApp> app = openWindow(engine, cl);
     if (!app) {
@@ -93,10 +153,18 @@ int runDesktop(engine::Engine& engine, const engine::CommandLine& cl, engine::Ic
     vantrel::SaveFailureNotice::install(engine);
     app->setFocusListener(&vantrel::FocusPause::focusChanged);
     loadFirstScene(engine, cl);
+    if (script) {
+        return playDesktop(*app, engine, cl, std::move(*script));
+    }
     return app->run(cl.frames, cl.screenshot);
 }
 
 int runGame(const engine::CommandLine& cl) {
+    // Read before anything opens: a bad line is all the player sees.
+    std::optional<engine::PlayScript> script;
+    if (cl.script) {
+        script = engine::PlayScript::load(*cl.script);
+    }
     std::unique_ptr<engine::SettingsStore> store;
     try {
         const auto folder = engine::DataFolder::resolve(cl.dataDir);
@@ -121,7 +189,8 @@ int runGame(const engine::CommandLine& cl) {
         if (!knownScene(engine.scenes(), cl)) {
             return 2;
         }
-        status = cl.headless ? runHeadless(engine, cl) : runDesktop(engine, cl, std::move(icons));
+        status = cl.headless ? runHeadless(engine, cl, std::move(script))
+                             : runDesktop(engine, cl, std::move(icons), std::move(script));
     }
     // After the scenes' teardown, which may still change a setting: the last chance to save what
     // a failing disk refused during play.

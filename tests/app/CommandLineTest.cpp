@@ -24,6 +24,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(cl.height, 720);
     EXPECT_EQ(cl.screenshot, std::filesystem::path("shot.png"));
     EXPECT_TRUE(CommandLine::parse({"--headless", "--frames", "5", "--width", "640", "--fixed-step"}).headless);
+    EXPECT_EQ(CommandLine::parse({"--headless", "--script", "tests/a.play"}).script, std::filesystem::path("tests/a.play"));
     const CommandLine none = CommandLine::parse({});
     EXPECT_FALSE(none.noVsync) << "vertical sync is on unless asked otherwise";
     EXPECT_FALSE(none.maxFps);
@@ -32,7 +33,7 @@ TEST(CommandLine, ReadsEveryFlag) {
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--width", "0"}, {"--seed", "1x"},
-        {"--max-fps", "0"},
+        {"--max-fps", "0"}, {"--script"}, {"--script", "a.play", "--screenshot", "shot.png"},
     };
     for (const auto& args : bad) {
         EXPECT_THROW(CommandLine::parse(args), std::invalid_argument) << args[0];

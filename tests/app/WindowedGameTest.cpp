@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -122,4 +123,50 @@ TEST(WindowedGame, TheMainMenuShowsItsFront) {
     EXPECT_GT(pixelsWhere(picture, 200, 295, 390, 345, accentGold), 150) << "the player card's level";
     EXPECT_GT(brightPixels(picture, 720, 230, 1120, 330), 100) << "the play button's caption";
     EXPECT_GT(brightPixels(picture, 1030, 630, 1240, 690), 50) << "the exit button's caption";
+}
+
+// The main menu's panels, opened by tests/scripts/menu-panels.play with a player's presses, each
+// photographed by the script in the same run.
+TEST(WindowedGame, TheMenusPanelsOpenedByAPlayScript) {
+    testing_display::VirtualDisplay display;
+    if (display.missingXvfb()) {
+        GTEST_SKIP() << display.problem();
+    }
+    ASSERT_TRUE(display.ready()) << display.problem();
+    const std::filesystem::path folder = std::filesystem::path(VANTREL_BINARY).parent_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    // The script names its pictures by file name; here they go to the screenshot folder.
+    std::ifstream in(std::filesystem::path(VANTREL_TEST_SCRIPTS) / "menu-panels.play");
+    std::ofstream script(folder / "menu-panels.play");
+    for (std::string line; std::getline(in, line);) {
+        script << (line.rfind("screenshot ", 0) == 0 ? "screenshot " + (folder / line.substr(11)).string() : line) << '\n';
+    }
+    script.close();
+    for (const char* name : {"chapter-map.png", "weapon-shop.png", "settings.png"}) {
+        std::filesystem::remove(folder / name);
+    }
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "vantrel-windowed-panels";
+    std::filesystem::remove_all(data);
+    const apptest::GameRun o = apptest::runGameWithSdl("--scene VantrelMainMenu --fixed-step --no-vsync --width 1280 --height 720 --script '" +
+                                                       (folder / "menu-panels.play").string() + "' --data-dir '" + data.string() + "'");
+    std::filesystem::remove_all(data);
+    ASSERT_EQ(o.exitCode, 0) << o.output;
+
+    const auto blue = [](int r, int g, int b) { return r < 90 && g > 90 && g < 150 && b > 180; };
+    const auto green = [](int r, int g, int b) { return r < 130 && g > 180 && b < 140; };
+    const engine::Picture map = engine::Picture::readPng(folder / "chapter-map.png");
+    ASSERT_EQ(map.width(), 1280);
+    EXPECT_GT(brightPixels(map, 470, 20, 810, 75), 300) << "the map's title";
+    EXPECT_GT(pixelsWhere(map, 68, 128, 465, 252, accentGold), 800) << "chapter 1 framed as the one chosen";
+    EXPECT_GT(pixelsWhere(map, 575, 270, 680, 375, blue), 5000) << "level 1 open";
+    EXPECT_LT(pixelsWhere(map, 700, 270, 1200, 500, blue), 100) << "the other nine locked";
+
+    const engine::Picture shop = engine::Picture::readPng(folder / "weapon-shop.png");
+    EXPECT_GT(brightPixels(shop, 115, 15, 410, 65), 300) << "the shop's title";
+    EXPECT_GT(brightPixels(shop, 1160, 20, 1225, 60), 60) << "the 300 coins";
+    EXPECT_GT(pixelsWhere(shop, 1015, 290, 1225, 480, green), 1500) << "the weapon's four bars";
+    EXPECT_GT(pixelsWhere(shop, 985, 228, 1090, 260, accentGold), 40) << "its level";
+
+    const engine::Picture settings = engine::Picture::readPng(folder / "settings.png");
+    EXPECT_GT(pixelsWhere(settings, 520, 25, 760, 80, accentGold), 300) << "the settings' title";
 }

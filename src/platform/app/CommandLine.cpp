@@ -21,7 +21,7 @@ T parseNumber(const std::string& flag, const std::string& text, T min) {
 std::string CommandLine::usage() {
     return "usage: vantrel [--headless] [--frames N] [--scene NAME] [--screenshot PATH]\n"
            "               [--data-dir DIR] [--seed N] [--width W --height H] [--fullscreen]\n"
-           "               [--fixed-step] [--no-vsync] [--max-fps N] [--verbose] [--help]\n"
+           "               [--fixed-step] [--no-vsync] [--max-fps N] [--script FILE] [--verbose] [--help]\n"
            "\n"
            "  --headless         run without a window or audio, on a fixed 1/60 s clock\n"
            "  --frames N         stop after N frames\n"
@@ -34,6 +34,7 @@ std::string CommandLine::usage() {
            "  --fixed-step       in a window too, every frame is 1/60 s of game time (repeatable runs)\n"
            "  --no-vsync         do not wait for the display's refresh (benchmarks: uncapped)\n"
            "  --max-fps N        show at most N frames a second\n"
+           "  --script FILE      play the steps of FILE (press buttons, hold controls, wait), then stop\n"
            "  --verbose          print debug log lines\n";
 }
 
@@ -69,6 +70,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             cl.screenshot = value();
         } else if (flag == "--data-dir") {
             cl.dataDir = value();
+        } else if (flag == "--script") {
+            cl.script = value();
         } else if (flag == "--seed") {
             cl.seed = parseNumber<std::uint64_t>(flag, value(), 0);
         } else if (flag == "--width") {
@@ -80,6 +83,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
         }
     }
     refuseWindowOptionsWhenHeadless(cl);
+    refuseScreenshotWithScript(cl);
     return cl;
 }
 
@@ -96,6 +100,13 @@ void CommandLine::refuseWindowOptionsWhenHeadless(const CommandLine& cl) {
         throw std::invalid_argument(std::string(windowOnly) +
                                     " needs a window, and --headless draws nothing; run it in a window (under "
                                     "xvfb-run -a without a display)");
+    }
+}
+
+void CommandLine::refuseScreenshotWithScript(const CommandLine& cl) {
+    // A scripted run ends when its script does, not on a frame --screenshot could name.
+    if (cl.script && cl.screenshot) {
+        throw std::invalid_argument("--screenshot does not go with --script; take it with the script's screenshot step");
     }
 }
 

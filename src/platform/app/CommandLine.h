@@ -22,6 +22,8 @@ struct CommandLine {
     std::optional<std::string> scene;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> dataDir;
+    // A play script to drive the run (docs/play-scripts.md); the run ends with it.
+    std::optional<std::filesystem::path> script;
     std::optional<std::uint64_t> seed;
     std::optional<int> width;
     std::optional<int> height;
@@ -33,6 +35,7 @@ struct CommandLine {
 
 private:
     static void refuseWindowOptionsWhenHeadless(const CommandLine& cl);
+    static void refuseScreenshotWithScript(const CommandLine& cl);
 };
 
 } // namespace engine

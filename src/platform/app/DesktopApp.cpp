@@ -92,6 +92,9 @@ bool DesktopApp::runFrame(bool keepFrame) {
         return false;
     }
     engine_.screen() = window_->drawableSize();
+    if (frameHook_ && frameHook_()) {
+        keepFrame = true;
+    }
     const float seconds = nextFrameSeconds();
     engine_.step(seconds);
     if (engine_.quitRequested()) {

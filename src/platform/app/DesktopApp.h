@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -68,6 +69,9 @@ public:
 
     // The UI's pictures of named sprites (see UiPainter).
     void setIcons(IconSet icons);
+    // Called each frame once its events are in, before the engine steps (a play script feeds its
+    // input here); true: keep this frame for saveLastFrame.
+    void setFrameHook(std::function<bool()> hook) { frameHook_ = std::move(hook); }
     // The game pauses itself on focus loss: called with false when the player switches away.
     void setFocusListener(std::function<void(bool)> listener);
     Window& window() { return *window_; }
@@ -88,6 +92,7 @@ private:
     std::unique_ptr<SdlInput> input_;
     InputState* state_ = nullptr;
     std::unique_ptr<Picture> kept_;
+    std::function<bool()> frameHook_;
     double lastTick_ = -1;
     int framesReadBack_ = 0;
     bool controllers_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 // The control names the game's scenes and behaviours use.
@@ -19,5 +20,10 @@ inline constexpr std::string_view weaponNext = "WeaponNext";
 inline constexpr std::string_view pause = "Pause";
 inline constexpr std::string_view interact = "Interact";
 inline constexpr std::string_view toggleThirdPerson = "Toggle3rdPerson";
+
+// Every name above, by what it is: scripts and tools check what they are given against these.
+inline constexpr std::array axes{joystickHorizontal, joystickVertical, lookHorizontal, lookVertical};
+inline constexpr std::array buttons{fire,    reload,         zoom,       jump,  grenade,          weaponPrevious,
+                                    weaponNext, pause, interact, toggleThirdPerson};
 
 } // namespace engine::touch::names
