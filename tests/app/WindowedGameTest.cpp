@@ -152,7 +152,8 @@ TEST(WindowedGame, TheMenusPanelsOpenedByAPlayScript) {
     std::filesystem::remove_all(data);
     ASSERT_EQ(o.exitCode, 0) << o.output;
 
-    const auto blue = [](int r, int g, int b) { return r < 90 && g > 90 && g < 150 && b > 180; };
+    // The open level button is blue, lighter while the pointer or the focus is on it.
+    const auto blue = [](int r, int g, int b) { return r < 120 && g > 90 && g < 200 && b > 180; };
     const auto green = [](int r, int g, int b) { return r < 130 && g > 180 && b < 140; };
     const engine::Picture map = engine::Picture::readPng(folder / "chapter-map.png");
     ASSERT_EQ(map.width(), 1280);
@@ -168,5 +169,8 @@ TEST(WindowedGame, TheMenusPanelsOpenedByAPlayScript) {
     EXPECT_GT(pixelsWhere(shop, 985, 228, 1090, 260, accentGold), 40) << "its level";
 
     const engine::Picture settings = engine::Picture::readPng(folder / "settings.png");
-    EXPECT_GT(pixelsWhere(settings, 520, 25, 760, 80, accentGold), 300) << "the settings' title";
+    EXPECT_GT(brightPixels(settings, 540, 45, 790, 100), 300) << "the settings' title";
+    const auto red = [](int r, int g, int b) { return r > 200 && g < 60 && b < 60; };
+    EXPECT_GT(pixelsWhere(settings, 633, 425, 713, 467, red), 2000) << "the red blood colour's swatch";
+    EXPECT_GT(brightPixels(settings, 800, 155, 870, 300), 1500) << "the music and sound switches";
 }
