@@ -1,12 +1,17 @@
 // Frame time and peak memory of the real first chapter: in a window (run it under a display, e.g.
 // xvfb-run for the software renderer) and headless. Prints medians over `--seconds` of play.
 //   build/bench/bench_game_frame [--headless] [--seconds 10] [--width 1280 --height 720]
+//                                [--shadows off|RESOLUTION]
+// `--shadows` overrides the chapter's sun shadows, to compare their cost.
 #include "platform/app/DesktopApp.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputSource.h"
 #include "platform/kits/touch/TouchInput.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/prefs/SettingsStore.h"
+#include "platform/render/SceneLighting.h"
 #include "scenes/GameScenes.h"
 
 #include <sys/resource.h>
@@ -26,6 +31,7 @@ struct Options {
     double seconds = 10;
     int width = 1280;
     int height = 720;
+    int shadows = -1;  // the chapter's own; 0 off; else the map's resolution
 };
 
 Options parse(int argc, char** argv) {
@@ -36,6 +42,10 @@ Options parse(int argc, char** argv) {
         else if (a == "--seconds" && i + 1 < argc) o.seconds = std::stod(argv[++i]);
         else if (a == "--width" && i + 1 < argc) o.width = std::stoi(argv[++i]);
         else if (a == "--height" && i + 1 < argc) o.height = std::stoi(argv[++i]);
+        else if (a == "--shadows" && i + 1 < argc) {
+            const std::string v = argv[++i];
+            o.shadows = v == "off" ? 0 : std::stoi(v);
+        }
     }
     return o;
 }
@@ -43,6 +53,15 @@ Options parse(int argc, char** argv) {
 double percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0.0 : v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
+}
+
+// CPU time of every thread of the process (the software renderer's workers too): less
+// disturbed than wall time when other work shares the cores.
+double cpuMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](timeval t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 long peakKilobytes() {
@@ -64,6 +83,18 @@ std::vector<double> timeFrames(double seconds, Frame frame) {
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
     return ms;
+}
+
+void overrideShadows(engine::Engine& engine, int shadows) {
+    if (shadows < 0) {
+        return;
+    }
+    for (const auto& root : engine.scenes().active().roots()) {
+        if (auto* look = root->getComponent<engine::SceneLighting>()) {
+            look->shadows.enabled = shadows > 0;
+            look->shadows.resolution = shadows;
+        }
+    }
 }
 
 } // namespace
@@ -96,6 +127,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 120; ++i) {
         if (app) app->runFrame(); else engine.step(1.0f / 60.0f);
     }
+    overrideShadows(engine, o.shadows);
+    const double cpuBefore = cpuMilliseconds();
     const std::vector<double> ms = timeFrames(o.seconds, [&] {
         if (app) {
             return app->runFrame();
@@ -103,9 +136,11 @@ int main(int argc, char** argv) {
         engine.step(1.0f / 60.0f);
         return true;
     });
-    std::printf("%s %dx%d: %zu frames, median %.3f ms (%.0f fps), p95 %.3f ms, peak memory %.1f MB\n",
-                o.headless ? "headless" : "window", o.width, o.height, ms.size(), percentile(ms, 0.5),
-                1000.0 / std::max(percentile(ms, 0.5), 1e-9), percentile(ms, 0.95),
+    const double cpuPerFrame = (cpuMilliseconds() - cpuBefore) / static_cast<double>(std::max<std::size_t>(ms.size(), 1));
+    std::printf("%s %dx%d%s: %zu frames, median %.3f ms (%.0f fps), p95 %.3f ms, cpu %.3f ms/frame, peak memory %.1f MB\n",
+                o.headless ? "headless" : "window", o.width, o.height,
+                o.shadows < 0 ? "" : o.shadows == 0 ? " shadows off" : (" shadows " + std::to_string(o.shadows)).c_str(), ms.size(), percentile(ms, 0.5),
+                1000.0 / std::max(percentile(ms, 0.5), 1e-9), percentile(ms, 0.95), cpuPerFrame,
                 static_cast<double>(peakKilobytes()) / 1024.0);
     app.reset();
     engine::SettingsStore::setActive(nullptr);

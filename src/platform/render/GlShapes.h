@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/render/Mesh.h"
+#include "platform/render/RenderList.h"
+
+#include <array>
+#include <vector>
+
+namespace engine {
+
+// The procedural shapes, uploaded once, drawn instanced: one draw per shape for all the meshes
+// of that shape. Per instance: model matrix (locations 2-5), normal matrix (6-8), colour (9)
+// and 1 for emissive (10). Shared by the lit pass and the sun's shadow pass.
+class GlShapes {
+public:
+    GlShapes();
+    ~GlShapes();
+    GlShapes(const GlShapes&) = delete;
+    GlShapes& operator=(const GlShapes&) = delete;
+
+    // `meshes` must come grouped by shape; each group goes in one instanced draw, in order.
+    void draw(const std::vector<const RenderList::MeshDraw*>& meshes);
+
+private:
+    static constexpr std::size_t kindCount = 5;
+    struct Shape {
+        unsigned int vao = 0;
+        unsigned int vertices = 0;
+        unsigned int indices = 0;
+        int indexCount = 0;
+    };
+    void upload(Shape& shape, const Mesh& mesh);
+    void bindInstances(const Shape& shape, std::size_t first) const;
+
+    std::array<Shape, kindCount> shapes_{};
+    unsigned int instanceBuffer_ = 0;
+    std::vector<float> instanceData_;
+};
+
+} // namespace engine
