@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/ChapterContent.h"
+#include "scenes/EffectPresets.h"
 #include "scenes/MainMenuContent.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ public:
     struct Content {
         MainMenuContent mainMenu;
         ChapterContent rain;
+        EffectPresets effects;
     };
 
     // Reads and checks every content file in the content folder (engine::ContentFolder).

@@ -66,6 +66,7 @@ GameObject& effect(engine::Scene& scene, const std::string& name, engine::Color 
     auto& quad = object.addComponent<engine::Billboard>();
     quad.color = color;
     quad.size = {size, size};
+    quad.shape = engine::SpriteShape::Soft;
     object.setActive(false);
     return object;
 }
@@ -80,7 +81,11 @@ engine::Ref<GameObject> WeaponRigBuilder::buildBullet(engine::Scene& scene, cons
     GameObject& blood = effect(scene, "BloodParticles", bloodColor, 0.6f);
     GameObject& hole = scene.createObject("BulletHole");
     // The hit handler scales holes by 0.1 in this chapter.
-    hole.addComponent<engine::Decal>().size = {1.2f, 1.2f};
+    auto& mark = hole.addComponent<engine::Decal>();
+    mark.size = {1.2f, 1.2f};
+    // Gone with the hole's lifetime (PlayerBulletHitHandler::holeLifetime): seen, then fading.
+    mark.fadeAfter = 0.5f;
+    mark.fadeSeconds = 1.5f;
     hole.setActive(false);
 
     GameObject& object = scene.createObject("PlayerBullet");

@@ -15,6 +15,7 @@ constexpr float degrees = std::numbers::pi_v<float> / 180.0f;
 } // namespace
 
 void ParticleSystem::onEnable() {
+    draws_.seed(random().next());
     clear();
     emit(settings.burst);
 }
@@ -67,7 +68,7 @@ void ParticleSystem::simulate(float seconds) {
 }
 
 Particle ParticleSystem::spawn() {
-    Random& r = random();
+    Random& r = draws_;
     const ParticleSettings& s = settings;
     const Transform& t = transform();
     const Quat rotation = t.rotation();

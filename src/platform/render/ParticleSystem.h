@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Random.h"
 #include "platform/core/Vec3.h"
 #include "platform/render/ParticleSettings.h"
 
@@ -22,8 +23,9 @@ struct Particle {
 // A pooled particle emitter: bursts when its object is switched on, emits `rate` a second while
 // enabled, and moves its particles on the engine's frame in scaled time (nothing moves or is
 // emitted at time scale 0). The pool is sized once from `settings.maxParticles`; emitting and
-// dying only move particles within it. Random draws come from the engine's seeded generator, so
-// a replay shows the same particles. Drawn by the renderer as camera-facing sprites.
+// dying only move particles within it. Each switch-on takes one draw from the engine's seeded
+// generator to seed the system's own, so a replay shows the same particles and the game's own
+// draws do not depend on how many particles fly. Drawn by the renderer as camera-facing sprites.
 class ParticleSystem : public Behaviour {
 public:
     ParticleSettings settings;
@@ -46,6 +48,7 @@ private:
     void fitPool();
     Particle spawn();
 
+    Random draws_;
     std::vector<Particle> pool_;
     std::size_t alive_ = 0;
     float owed_ = 0;  // the rate's fraction of a particle not yet emitted

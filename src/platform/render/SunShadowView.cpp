@@ -23,7 +23,9 @@ Vec3 snapped(Vec3 wanted, Quat rotation, float step) {
     const Vec3 up = rotation * Vec3::up();
     const Vec3 along = rotation * Vec3::forward();
     auto snap = [&](float v) { return std::round(v / step) * step; };
-    return right * snap(wanted.dot(right)) + up * snap(wanted.dot(up)) + along * wanted.dot(along);
+    // Along the sun too: the depth range is far wider than a step, and a map that followed the
+    // camera in depth would have to be drawn again at every step of the player.
+    return right * snap(wanted.dot(right)) + up * snap(wanted.dot(up)) + along * snap(wanted.dot(along));
 }
 } // namespace
 
