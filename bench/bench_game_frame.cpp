@@ -1,8 +1,9 @@
 // Frame time and peak memory of the real first chapter: in a window (run it under a display, e.g.
 // xvfb-run for the software renderer) and headless. Prints medians over `--seconds` of play.
 //   build/bench/bench_game_frame [--headless] [--seconds 10] [--width 1280 --height 720]
-//                                [--shadows off|RESOLUTION]
-// `--shadows` overrides the chapter's sun shadows, to compare their cost.
+//                                [--shadows off|RESOLUTION] [--muzzle-light]
+// `--shadows` overrides the chapter's sun shadows, to compare their cost; `--muzzle-light` keeps
+// a point light lit at the player's camera, as a weapon firing without pause would.
 #include "platform/app/DesktopApp.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
@@ -11,6 +12,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/prefs/SettingsStore.h"
+#include "platform/core/Camera.h"
+#include "platform/render/PointLight.h"
 #include "platform/render/SceneLighting.h"
 #include "scenes/GameScenes.h"
 
@@ -32,6 +35,7 @@ struct Options {
     int width = 1280;
     int height = 720;
     int shadows = -1;  // the chapter's own; 0 off; else the map's resolution
+    bool muzzleLight = false;
 };
 
 Options parse(int argc, char** argv) {
@@ -42,6 +46,7 @@ Options parse(int argc, char** argv) {
         else if (a == "--seconds" && i + 1 < argc) o.seconds = std::stod(argv[++i]);
         else if (a == "--width" && i + 1 < argc) o.width = std::stoi(argv[++i]);
         else if (a == "--height" && i + 1 < argc) o.height = std::stoi(argv[++i]);
+        else if (a == "--muzzle-light") o.muzzleLight = true;
         else if (a == "--shadows" && i + 1 < argc) {
             const std::string v = argv[++i];
             o.shadows = v == "off" ? 0 : std::stoi(v);
@@ -97,6 +102,19 @@ void overrideShadows(engine::Engine& engine, int shadows) {
     }
 }
 
+void lightTheMuzzle(engine::Engine& engine) {
+    engine::GameObject* eye = engine.scenes().active().findWithTag("MainCamera");
+    if (eye == nullptr) {
+        std::fprintf(stderr, "no main camera to light\n");
+        return;
+    }
+    engine::GameObject& flash = engine.scenes().active().createObject("MuzzleLight", eye);
+    flash.transform().setLocalPosition({0.2f, -0.1f, 0.8f});
+    auto& light = flash.addComponent<engine::PointLight>();
+    light.range = 7;
+    light.intensity = 1.5f;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -128,6 +146,9 @@ int main(int argc, char** argv) {
         if (app) app->runFrame(); else engine.step(1.0f / 60.0f);
     }
     overrideShadows(engine, o.shadows);
+    if (o.muzzleLight) {
+        lightTheMuzzle(engine);
+    }
     const double cpuBefore = cpuMilliseconds();
     const std::vector<double> ms = timeFrames(o.seconds, [&] {
         if (app) {
@@ -139,7 +160,9 @@ int main(int argc, char** argv) {
     const double cpuPerFrame = (cpuMilliseconds() - cpuBefore) / static_cast<double>(std::max<std::size_t>(ms.size(), 1));
     std::printf("%s %dx%d%s: %zu frames, median %.3f ms (%.0f fps), p95 %.3f ms, cpu %.3f ms/frame, peak memory %.1f MB\n",
                 o.headless ? "headless" : "window", o.width, o.height,
-                o.shadows < 0 ? "" : o.shadows == 0 ? " shadows off" : (" shadows " + std::to_string(o.shadows)).c_str(), ms.size(), percentile(ms, 0.5),
+                (std::string(o.shadows < 0 ? "" : o.shadows == 0 ? " shadows off" : " shadows " + std::to_string(o.shadows)) +
+                 (o.muzzleLight ? " muzzle light" : "")).c_str(),
+                ms.size(), percentile(ms, 0.5),
                 1000.0 / std::max(percentile(ms, 0.5), 1e-9), percentile(ms, 0.95), cpuPerFrame,
                 static_cast<double>(peakKilobytes()) / 1024.0);
     app.reset();

@@ -65,7 +65,7 @@ void GlMeshPass::setPointLights(const GlProgram& program, const RenderList& list
         const auto k = static_cast<std::size_t>(i);
         const bool used = k < list.pointLights.size();
         const RenderList::PointLightDraw light = used ? list.pointLights[k] : RenderList::PointLightDraw{{}, Color::black(), 1};
-        program.set(("uPointPosition" + index).c_str(), light.position);
+        program.set(("uPointOffset" + index).c_str(), light.position - list.camera->transform().position());
         program.set(("uPointColor" + index).c_str(), rgb(light.color));
         program.set(("uPointReach" + index).c_str(), 1.0f / (light.range * light.range));
     }

@@ -28,11 +28,6 @@ out vec3 vView;
 out vec3 vSun;
 out vec3 vShadow;
 #endif
-#if POINT_LIGHTS > 0
-out vec3 vWorld;
-out vec3 vNormal;
-out vec3 vAlbedo;
-#endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vec3 n = normalize(aNormalMatrix * aNormal);
@@ -50,11 +45,6 @@ void main() {
 #else
     vBase = aColor.rgb * mix(vec3(1.0), light + sun, lit);
 #endif
-#if POINT_LIGHTS > 0
-    vWorld = world.xyz;
-    vNormal = n;
-    vAlbedo = aColor.rgb * lit;
-#endif
     vView = world.xyz - uEye;
     gl_Position = uViewProjection * world;
 }
@@ -69,12 +59,9 @@ in vec3 vShadow;
 uniform sampler2DShadow uShadowMap;
 #endif
 #if POINT_LIGHTS > 0
-in vec3 vWorld;
-in vec3 vNormal;
-in vec3 vAlbedo;
-uniform vec3 uPointPosition[POINT_LIGHTS];
+uniform vec3 uPointOffset[POINT_LIGHTS];  // from the eye
 uniform vec3 uPointColor[POINT_LIGHTS];
-uniform float uPointReach[POINT_LIGHTS];
+uniform float uPointReach[POINT_LIGHTS];  // 1 / range squared
 #endif
 uniform vec3 uFogColor;
 uniform vec3 uFog;
@@ -88,11 +75,13 @@ void main() {
     c += vSun * max(texture(uShadowMap, vShadow), outer);
 #endif
 #if POINT_LIGHTS > 0
+    // A local brightening of what is lit already, by distance only (no facing): the flash of a
+    // shot costs a pixel a dozen operations and no more inputs than fog needs.
+    vec3 base = c;
     for (int i = 0; i < POINT_LIGHTS; ++i) {
-        vec3 l = uPointPosition[i] - vWorld;
-        float d2 = dot(l, l) + 0.0001;
-        float fall = clamp(1.0 - d2 * uPointReach[i], 0.0, 1.0);
-        c += vAlbedo * uPointColor[i] * (fall * fall * max(dot(vNormal, l), 0.0) * inversesqrt(d2));
+        vec3 l = uPointOffset[i] - vView;
+        float fall = clamp(1.0 - dot(l, l) * uPointReach[i], 0.0, 1.0);
+        c += base * uPointColor[i] * (fall * fall);
     }
 #endif
 #if FOG == 1
