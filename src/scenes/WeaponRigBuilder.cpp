@@ -54,12 +54,17 @@ GameObject& child(GameObject& parent, const std::string& name, Vec3 localPositio
     return object;
 }
 
-void mesh(GameObject& object, engine::MeshKind kind, engine::Color color, Vec3 scale) {
+engine::MeshRenderer& mesh(GameObject& object, engine::MeshKind kind, engine::Color color, Vec3 scale) {
     object.transform().setLocalScale(scale);
     auto& renderer = object.addComponent<engine::MeshRenderer>();
     renderer.mesh = kind;
     renderer.color = color;
+    return renderer;
 }
+
+// What the player holds has no body under it to cast a shadow with, and following the view it
+// would have the sun's shadow map drawn again at every turn of the head.
+void held(engine::MeshRenderer& renderer) { renderer.castShadows = false; }
 
 GameObject& effect(engine::Scene& scene, const std::string& name, engine::Color color, float size) {
     GameObject& object = scene.createObject(name);
@@ -144,7 +149,7 @@ void WeaponRigBuilder::buildArmoury(GameObject& player, GameObject& eye, const C
     auto& thrower = throwerObject.addComponent<engine::fps::GrenadeThrower>();
     thrower.projectile = templates.grenade;
     thrower.audio = eye.getComponent<engine::AudioSource>();
-    mesh(child(throwerObject, "Model", {0, 0, 0.05f}), engine::MeshKind::Sphere, grenadeColor, Vec3::one() * 0.1f);
+    held(mesh(child(throwerObject, "Model", {0, 0, 0.05f}), engine::MeshKind::Sphere, grenadeColor, Vec3::one() * 0.1f));
     throwerObject.setActive(false);
     set.Gernade = &throwerObject;
 }
@@ -173,7 +178,7 @@ GameObject& WeaponRigBuilder::firearm(GameObject& holder, const std::string& nam
     const Vec3 size = rifle ? rifleModel : pistolModel;
     const Vec3 offset = rifle ? rifleModelOffset : Vec3::zero();
     GameObject& model = child(object, "Model", offset + Vec3{0, 0, size.z / 2});
-    mesh(model, engine::MeshKind::Box, w.color, size);
+    held(mesh(model, engine::MeshKind::Box, w.color, size));
     weapon.muzzle = &child(object, "Muzzle", offset + Vec3{0, 0.02f, size.z + 0.05f});
     // The weapon handler switches on only the one in hand.
     object.setActive(false);

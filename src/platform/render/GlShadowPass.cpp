@@ -93,13 +93,13 @@ bool GlShadowPass::update(const RenderList& list, GlShapes& shapes) {
     fit(resolution);
     const ShadowCasterSort::Work& work = sort_.sort(casters_, view.viewProjection(), resolution);
     if (work.redrawMap) {
-        redraw(work, view.viewProjection(), shapes);
+        redraw(work, view, shapes);
         sort_.drawn();
     }
     return true;
 }
 
-void GlShadowPass::redraw(const ShadowCasterSort::Work& work, const Mat4& viewProjection, GlShapes& shapes) {
+void GlShadowPass::redraw(const ShadowCasterSort::Work& work, const SunShadowView& view, GlShapes& shapes) {
     glViewport(0, 0, resolution_, resolution_);
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);
@@ -111,22 +111,34 @@ void GlShadowPass::redraw(const ShadowCasterSort::Work& work, const Mat4& viewPr
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.0f, 2.0f);
     program_.use();
-    program_.set("uViewProjection", viewProjection);
+    program_.set("uViewProjection", view.viewProjection());
     if (work.redrawSettled) {
         glBindFramebuffer(GL_FRAMEBUFFER, settled_.framebuffer);
         glClear(GL_DEPTH_BUFFER_BIT);
         drawCasters(work.settled, shapes);
+        moved_ = view.whole();
     }
-    // Same size and format: the driver copies the layer as it is.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, settled_.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, map_.framebuffer);
-    glBlitFramebuffer(0, 0, resolution_, resolution_, 0, 0, resolution_, resolution_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    restore(moved_);
     glBindFramebuffer(GL_FRAMEBUFFER, map_.framebuffer);
     drawCasters(work.moving, shapes);
+    moved_ = {};
+    for (const RenderList::MeshDraw* m : work.moving) {
+        moved_.cover(view.texelsOf(m->model.transformPoint({}), m->radius));
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);
     glDisable(GL_CULL_FACE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// Same size and format: the driver copies the texels as they are.
+void GlShadowPass::restore(const SunShadowView::Texels& t) const {
+    if (t.empty()) {
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, settled_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, map_.framebuffer);
+    glBlitFramebuffer(t.x0, t.y0, t.x1, t.y1, t.x0, t.y0, t.x1, t.y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
 void GlShadowPass::drawCasters(std::vector<const RenderList::MeshDraw*> casters, GlShapes& shapes) {

@@ -4,6 +4,7 @@
 #include "platform/render/Mat4.h"
 #include "platform/render/RenderList.h"
 #include "platform/render/ShadowCasterSort.h"
+#include "platform/render/SunShadowView.h"
 
 #include <vector>
 
@@ -13,8 +14,9 @@ class GlShapes;
 
 // The sun's shadow map: the depth, seen from the first directional light, of every mesh that
 // casts shadows into the SunShadowView. Settled casters are kept in a layer of their own and
-// the map is that layer copied plus the moving casters (ShadowCasterSort), each drawn again
-// only when it changed. Casters draw their back faces, which keeps lit faces free of
+// the map is that layer plus the moving casters (ShadowCasterSort), each drawn again only when
+// it changed; between frames only the texels last frame's moving casters covered are copied
+// back from the layer before the moving casters are drawn where they are now. Casters draw their back faces, which keeps lit faces free of
 // self-shadowing without a large depth bias.
 class GlShadowPass {
 public:
@@ -36,7 +38,8 @@ private:
     };
     void fit(int resolution);
     void allocate(Target& target, int resolution, bool sampled) const;
-    void redraw(const ShadowCasterSort::Work& work, const Mat4& viewProjection, GlShapes& shapes);
+    void redraw(const ShadowCasterSort::Work& work, const SunShadowView& view, GlShapes& shapes);
+    void restore(const SunShadowView::Texels& texels) const;
     // By value: sorted by shape here, as the instanced draws want them.
     void drawCasters(std::vector<const RenderList::MeshDraw*> casters, GlShapes& shapes);
 
@@ -47,6 +50,7 @@ private:
     Mat4 textureMatrix_;
     ShadowCasterSort sort_;
     std::vector<const RenderList::MeshDraw*> casters_;
+    SunShadowView::Texels moved_;  // where the moving casters were drawn last
 };
 
 } // namespace engine

@@ -13,6 +13,16 @@ namespace engine {
 // the map be drawn again while the player walks within a step.
 class SunShadowView {
 public:
+    // A block of the map's texels, [x0, x1) by [y0, y1).
+    struct Texels {
+        int x0 = 0;
+        int y0 = 0;
+        int x1 = 0;
+        int y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+        void cover(const Texels& other);
+    };
+
     // How far along the sun's direction, either side of the centre, casters and receivers count.
     static constexpr float depthRange = 100.0f;
 
@@ -27,8 +37,13 @@ public:
     Vec3 centre() const { return centre_; }
     // Whether anything in this sphere can throw a shadow into the map.
     bool reaches(Vec3 centre, float radius) const { return bounds_.mayContain(centre, radius); }
+    // The texels whatever is in the sphere can be drawn on, a texel more all round, within the map.
+    Texels texelsOf(Vec3 centre, float radius) const;
+    Texels whole() const { return {0, 0, resolution_, resolution_}; }
 
 private:
+    int resolution_;
+    float halfSize_;
     Vec3 centre_;
     Mat4 viewProjection_;
     Mat4 textureMatrix_;

@@ -1,4 +1,5 @@
 #include "platform/app/DesktopApp.h"
+#include "platform/core/Behaviour.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -80,10 +81,10 @@ protected:
         return image;
     }
     // Opens a window, runs a few frames and reads back the screenshot of the last one.
-    Picture run() {
+    Picture run(int frames = 3) {
         const int status = testing_display::ChildProcess::run([&] {
             engine::DesktopApp app(engine, engine::DesktopApp::Options{width, height, false, false, false});
-            return app.run(3, shot);
+            return app.run(frames, shot);
         });
         EXPECT_EQ(status, 0) << "the window run failed; its reason is on stderr";
         if (status != 0 || !std::filesystem::exists(shot)) {
@@ -247,6 +248,39 @@ TEST_F(LitGroundOnDisplay, TheSunsShadowFallsBesideTheBoxWhileShadowsAreOn) {
     ASSERT_EQ(plain.width(), width);
     EXPECT_NEAR(groundAt(plain, behind).r, groundAt(plain, aside).r, 3) << "without shadows both are lit alike";
     EXPECT_NEAR(groundAt(plain, aside).r, groundAt(shadowed, aside).r, 3) << "a shadow takes nothing from lit ground";
+}
+
+// Stands still until the shadow map keeps it among the settled casters, then walks off in five
+// steps of 0.6 m.
+class WalkOffLater : public engine::Behaviour {
+public:
+    void onUpdate() override {
+        if (++frames >= 20 && frames < 25) {
+            transform().setPosition(transform().position() + engine::Vec3{0, 0, 0.6f});
+        }
+    }
+    int frames = 0;
+};
+
+TEST_F(LitGroundOnDisplay, ACasterThatMovesTakesItsShadowAlongAndLeavesTheOthers) {
+    auto box = [&](engine::Vec3 at) -> GameObject& {
+        auto& m = engine.createObject("box").addComponent<engine::MeshRenderer>();
+        m.transform().setPosition(at);
+        return m.gameObject();
+    };
+    box({-2.5f, 0.5f, 0});
+    box({2, 0.5f, -1}).addComponent<WalkOffLater>();
+    GameObject& sun = engine.createObject("sun");
+    sun.transform().setEulerAngles({50, 90, 0});
+    sun.addComponent<engine::Light>();
+
+    const Picture p = run(27);
+    ASSERT_EQ(p.width(), width);
+    const int lit = groundAt(p, {0, 0, 3.5f}).r;
+    EXPECT_LT(groundAt(p, {-1.6f, 0, 0}).r + 40, lit) << "the box that stood still keeps its shadow";
+    EXPECT_LT(groundAt(p, {2.9f, 0, 2}).r + 40, lit) << "the moved box casts where it is now";
+    EXPECT_NEAR(groundAt(p, {2.9f, 0, -1}).r, lit, 4) << "not where it stood";
+    EXPECT_NEAR(groundAt(p, {2.9f, 0, 0.5f}).r, lit, 4) << "nor where it passed";
 }
 
 TEST_F(LitGroundOnDisplay, APointLightBrightensOnlyTheGroundWithinItsRange) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using engine::SunShadowView;
@@ -69,6 +70,28 @@ TEST(SunShadowViewTest, TheSunStraightDownStillGivesAMap) {
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
     EXPECT_NEAR(p.x, 0.5f, 1e-4f);
     EXPECT_LT(onMap(view, {0, 10, 0}).z, p.z) << "higher is nearer the sun";
+}
+
+TEST(SunShadowViewTest, ASpheresTexelsHoldItsWholeShadowAndStayOnTheMap) {
+    const SunShadowView view({0, 0, 0}, {0, -1, 0}, sixtyMetresAcross());
+    const Vec3 middle = onMap(view, {0, 0, 0});
+    const SunShadowView::Texels t = view.texelsOf({0, 5, 0}, 1);
+    // 1 m is 1024 / 60 texels; a texel more each side.
+    EXPECT_NEAR(t.x1 - t.x0, 2 * 1024 / 60.0 + 2, 2);
+    EXPECT_NEAR(t.y1 - t.y0, 2 * 1024 / 60.0 + 2, 2);
+    EXPECT_LE(t.x0, middle.x * 1024 - 1024 / 60.0);
+    EXPECT_GE(t.x1, middle.x * 1024 + 1024 / 60.0);
+    const SunShadowView::Texels edge = view.texelsOf({29.5f, 0, 0}, 2);
+    EXPECT_TRUE(edge.x1 == 1024 || edge.x0 == 0) << "clamped to the map";
+    EXPECT_FALSE(edge.empty());
+    EXPECT_TRUE(view.texelsOf({50, 0, 0}, 1).empty()) << "off the map: nothing to copy";
+
+    SunShadowView::Texels both = t;
+    both.cover(edge);
+    EXPECT_EQ(both.x0, std::min(t.x0, edge.x0));
+    EXPECT_EQ(both.x1, std::max(t.x1, edge.x1));
+    both.cover({});
+    EXPECT_EQ(both.y1, std::max(t.y1, edge.y1)) << "an empty block adds nothing";
 }
 
 } // namespace
