@@ -17,15 +17,20 @@
 #include "platform/render/SceneLighting.h"
 #include "scenes/GameScenes.h"
 
+#include <dirent.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -67,6 +72,36 @@ double cpuMilliseconds() {
     getrusage(RUSAGE_SELF, &usage);
     auto ms = [](timeval t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// CPU time of Mesa's rasteriser threads (named llvmpipe-N), read from /proc: how much of the
+// frame is the software renderer shading pixels.
+double rasteriserMilliseconds() {
+    double total = 0;
+    DIR* tasks = opendir("/proc/self/task");
+    if (tasks == nullptr) {
+        return 0;
+    }
+    while (const dirent* task = readdir(tasks)) {
+        const std::string dir = std::string("/proc/self/task/") + task->d_name;
+        std::string name;
+        std::getline(std::ifstream(dir + "/comm"), name);
+        if (name.rfind("llvmpipe", 0) != 0) {
+            continue;
+        }
+        std::string stat;
+        std::getline(std::ifstream(dir + "/stat"), stat);
+        // Fields after the name in parentheses: state is the 3rd, utime the 14th, stime the 15th.
+        std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+        std::string field;
+        long ticks = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i) {
+            ticks += i >= 14 ? std::stol(field) : 0;
+        }
+        total += static_cast<double>(ticks) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+    closedir(tasks);
+    return total;
 }
 
 long peakKilobytes() {
@@ -150,6 +185,7 @@ int main(int argc, char** argv) {
         lightTheMuzzle(engine);
     }
     const double cpuBefore = cpuMilliseconds();
+    const double rasterBefore = rasteriserMilliseconds();
     const std::vector<double> ms = timeFrames(o.seconds, [&] {
         if (app) {
             return app->runFrame();
@@ -157,13 +193,15 @@ int main(int argc, char** argv) {
         engine.step(1.0f / 60.0f);
         return true;
     });
-    const double cpuPerFrame = (cpuMilliseconds() - cpuBefore) / static_cast<double>(std::max<std::size_t>(ms.size(), 1));
-    std::printf("%s %dx%d%s: %zu frames, median %.3f ms (%.0f fps), p95 %.3f ms, cpu %.3f ms/frame, peak memory %.1f MB\n",
+    const double frames = static_cast<double>(std::max<std::size_t>(ms.size(), 1));
+    const double cpuPerFrame = (cpuMilliseconds() - cpuBefore) / frames;
+    const double rasterPerFrame = (rasteriserMilliseconds() - rasterBefore) / frames;
+    std::printf("%s %dx%d%s: %zu frames, median %.3f ms (%.0f fps), p95 %.3f ms, cpu %.3f ms/frame (rasteriser %.3f), peak memory %.1f MB\n",
                 o.headless ? "headless" : "window", o.width, o.height,
                 (std::string(o.shadows < 0 ? "" : o.shadows == 0 ? " shadows off" : " shadows " + std::to_string(o.shadows)) +
                  (o.muzzleLight ? " muzzle light" : "")).c_str(),
                 ms.size(), percentile(ms, 0.5),
-                1000.0 / std::max(percentile(ms, 0.5), 1e-9), percentile(ms, 0.95), cpuPerFrame,
+                1000.0 / std::max(percentile(ms, 0.5), 1e-9), percentile(ms, 0.95), cpuPerFrame, rasterPerFrame,
                 static_cast<double>(peakKilobytes()) / 1024.0);
     app.reset();
     engine::SettingsStore::setActive(nullptr);

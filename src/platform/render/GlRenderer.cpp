@@ -35,7 +35,8 @@ void GlRenderer::render(Engine& engine) {
     const Color sky = list.atmosphere.skyColor;
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The sky's gradient fills every pixel the meshes leave, so then only depth needs clearing.
+    glClear(sky_->coversTheRest(list) ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     meshes_->draw(list, shadowed ? shadows_.get() : nullptr);
     sky_->draw(list, static_cast<float>(width_) / static_cast<float>(height_));
     sprites_->draw(list);

@@ -41,11 +41,13 @@ GlSkyPass::GlSkyPass() : program_("sky", vertexSource, fragmentSource) { glGenVe
 
 GlSkyPass::~GlSkyPass() { glDeleteVertexArrays(1, &vao_); }
 
+bool GlSkyPass::coversTheRest(const RenderList& list) { return list.camera != nullptr && list.atmosphere.zenithColor.a > 0; }
+
 void GlSkyPass::draw(const RenderList& list, float aspect) {
-    const Color zenith = list.atmosphere.zenithColor;
-    if (list.camera == nullptr || zenith.a <= 0) {
+    if (!coversTheRest(list)) {
         return;
     }
+    const Color zenith = list.atmosphere.zenithColor;
     const Transform& eye = list.camera->transform();
     const float up = std::tan(list.camera->fieldOfView * 0.5f * math::degToRad);
     program_.use();

@@ -17,6 +17,8 @@ public:
     GlSkyPass(const GlSkyPass&) = delete;
     GlSkyPass& operator=(const GlSkyPass&) = delete;
 
+    // Whether draw() will fill every pixel the meshes leave.
+    static bool coversTheRest(const RenderList& list);
     void draw(const RenderList& list, float aspect);
 
 private:
