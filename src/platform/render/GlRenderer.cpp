@@ -30,7 +30,7 @@ void GlRenderer::render(Engine& engine) {
     const RenderList list = RenderList::collect(engine);
     width_ = std::max(engine.screen().width, 1);
     height_ = std::max(engine.screen().height, 1);
-    const bool shadowed = shadows_->update(list, *shapes_);
+    const bool shadowed = shadows_->update(list);
     glViewport(0, 0, width_, height_);
     const Color sky = list.atmosphere.skyColor;
     glClearColor(sky.r, sky.g, sky.b, 1.0f);

@@ -2,7 +2,6 @@
 
 #include "platform/core/Camera.h"
 #include "platform/core/Transform.h"
-#include "platform/render/GlShapes.h"
 #include "platform/render/SunShadowView.h"
 
 #include <epoxy/gl.h>
@@ -74,7 +73,7 @@ void GlShadowPass::fit(int resolution) {
     }
 }
 
-bool GlShadowPass::update(const RenderList& list, GlShapes& shapes) {
+bool GlShadowPass::update(const RenderList& list) {
     const SunShadows& settings = list.atmosphere.shadows;
     if (!settings.enabled || list.camera == nullptr || list.lights.empty() || settings.strength <= 0) {
         return false;
@@ -93,13 +92,13 @@ bool GlShadowPass::update(const RenderList& list, GlShapes& shapes) {
     fit(resolution);
     const ShadowCasterSort::Work& work = sort_.sort(casters_, view.viewProjection(), resolution);
     if (work.redrawMap) {
-        redraw(work, view, shapes);
+        redraw(work, view);
         sort_.drawn();
     }
     return true;
 }
 
-void GlShadowPass::redraw(const ShadowCasterSort::Work& work, const SunShadowView& view, GlShapes& shapes) {
+void GlShadowPass::redraw(const ShadowCasterSort::Work& work, const SunShadowView& view) {
     glViewport(0, 0, resolution_, resolution_);
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);
@@ -115,12 +114,12 @@ void GlShadowPass::redraw(const ShadowCasterSort::Work& work, const SunShadowVie
     if (work.redrawSettled) {
         glBindFramebuffer(GL_FRAMEBUFFER, settled_.framebuffer);
         glClear(GL_DEPTH_BUFFER_BIT);
-        drawCasters(work.settled, shapes);
+        drawCasters(work.settled);
         moved_ = view.whole();
     }
     restore(moved_);
     glBindFramebuffer(GL_FRAMEBUFFER, map_.framebuffer);
-    drawCasters(work.moving, shapes);
+    drawCasters(work.moving);
     moved_ = {};
     for (const RenderList::MeshDraw* m : work.moving) {
         moved_.cover(view.texelsOf(m->model.transformPoint({}), m->radius));
@@ -141,9 +140,9 @@ void GlShadowPass::restore(const SunShadowView::Texels& t) const {
     glBlitFramebuffer(t.x0, t.y0, t.x1, t.y1, t.x0, t.y0, t.x1, t.y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
-void GlShadowPass::drawCasters(std::vector<const RenderList::MeshDraw*> casters, GlShapes& shapes) {
+void GlShadowPass::drawCasters(std::vector<const RenderList::MeshDraw*> casters) {
     std::stable_sort(casters.begin(), casters.end(), [](auto* a, auto* b) { return a->mesh < b->mesh; });
-    shapes.draw(casters);
+    shapes_.draw(casters);
 }
 
 void GlShadowPass::bindMap(int unit) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/GlProgram.h"
+#include "platform/render/GlShapes.h"
 #include "platform/render/Mat4.h"
 #include "platform/render/RenderList.h"
 #include "platform/render/ShadowCasterSort.h"
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace engine {
-
-class GlShapes;
 
 // The sun's shadow map: the depth, seen from the first directional light, of every mesh that
 // casts shadows into the SunShadowView. Settled casters are kept in a layer of their own and
@@ -26,7 +25,7 @@ public:
     GlShadowPass& operator=(const GlShadowPass&) = delete;
 
     // Brings the map up to date for this frame; false when the frame has no sun shadows.
-    bool update(const RenderList& list, GlShapes& shapes);
+    bool update(const RenderList& list);
     // World to the map's texture coordinates and depth, as of the last update.
     const Mat4& textureMatrix() const { return textureMatrix_; }
     void bindMap(int unit) const;
@@ -38,12 +37,13 @@ private:
     };
     void fit(int resolution);
     void allocate(Target& target, int resolution, bool sampled) const;
-    void redraw(const ShadowCasterSort::Work& work, const SunShadowView& view, GlShapes& shapes);
+    void redraw(const ShadowCasterSort::Work& work, const SunShadowView& view);
     void restore(const SunShadowView::Texels& texels) const;
     // By value: sorted by shape here, as the instanced draws want them.
-    void drawCasters(std::vector<const RenderList::MeshDraw*> casters, GlShapes& shapes);
+    void drawCasters(std::vector<const RenderList::MeshDraw*> casters);
 
     GlProgram program_;
+    GlShapes shapes_{GlShapes::Detail::Coarse};
     Target settled_;
     Target map_;
     int resolution_ = 0;

@@ -14,10 +14,20 @@ constexpr auto instanceStride = static_cast<GLsizei>(floatsPerInstance * sizeof(
 const void* offsetOf(std::size_t floats) { return reinterpret_cast<const void*>(floats * sizeof(float)); }
 } // namespace
 
-GlShapes::GlShapes() {
+GlShapes::GlShapes(Detail detail) {
     glGenBuffers(1, &instanceBuffer_);
     for (std::size_t k = 0; k < kindCount; ++k) {
-        upload(shapes_[k], Mesh::build(static_cast<MeshKind>(k)));
+        const auto kind = static_cast<MeshKind>(k);
+        upload(shapes_[k], detail == Detail::Full ? Mesh::build(kind) : coarse(kind));
+    }
+}
+
+Mesh GlShapes::coarse(MeshKind kind) {
+    switch (kind) {
+    case MeshKind::Sphere: return Mesh::sphere(12, 8);
+    case MeshKind::Capsule: return Mesh::capsule(12, 8);
+    case MeshKind::Cylinder: return Mesh::cylinder(12);
+    default: return Mesh::build(kind);
     }
 }
 

@@ -10,10 +10,14 @@ namespace engine {
 
 // The procedural shapes, uploaded once, drawn instanced: one draw per shape for all the meshes
 // of that shape. Per instance: model matrix (locations 2-5), normal matrix (6-8), colour (9)
-// and 1 for emissive (10). Shared by the lit pass and the sun's shadow pass.
+// and 1 for emissive (10).
 class GlShapes {
 public:
-    GlShapes();
+    // Coarse: round shapes with a quarter of the corners, for the sun's shadow map, where only
+    // their outline counts and the software renderer shades every corner on the main thread.
+    enum class Detail { Full, Coarse };
+
+    explicit GlShapes(Detail detail = Detail::Full);
     ~GlShapes();
     GlShapes(const GlShapes&) = delete;
     GlShapes& operator=(const GlShapes&) = delete;
@@ -29,6 +33,7 @@ private:
         unsigned int indices = 0;
         int indexCount = 0;
     };
+    static Mesh coarse(MeshKind kind);
     void upload(Shape& shape, const Mesh& mesh);
     void bindInstances(const Shape& shape, std::size_t first) const;
 
