@@ -2,7 +2,9 @@
 // display, e.g. xvfb-run for the software renderer) and headless. Prints medians over `--seconds`
 // of play. The window waits for vsync as the game does; --no-vsync measures the uncapped cost.
 //   build/bench/bench_game_frame [--headless] [--seconds 10] [--width 1280 --height 720]
-//                                [--no-vsync] [--max-fps N]
+//                                [--no-vsync] [--max-fps N] [--shadows off|RESOLUTION] [--muzzle-light]
+// `--shadows` overrides the chapter's sun shadows, to compare their cost; `--muzzle-light` keeps
+// a point light lit at the player's camera, as a weapon firing without pause would.
 #include "frontend/IconSetReader.h"
 #include "platform/app/ContentFolder.h"
 #include "platform/app/DesktopApp.h"
@@ -11,18 +13,28 @@
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputSource.h"
 #include "platform/kits/touch/TouchInput.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/prefs/SettingsStore.h"
+#include "platform/core/Camera.h"
+#include "platform/render/PointLight.h"
+#include "platform/render/SceneLighting.h"
 #include "scenes/GameScenes.h"
 
+#include <dirent.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -33,6 +45,8 @@ struct Options {
     int height = 720;
     bool vsync = true;
     int maxFps = 0;
+    int shadows = -1;  // the chapter's own; 0 off; else the map's resolution
+    bool muzzleLight = false;
 };
 
 Options parse(int argc, char** argv) {
@@ -45,6 +59,11 @@ Options parse(int argc, char** argv) {
         else if (a == "--height" && i + 1 < argc) o.height = std::stoi(argv[++i]);
         else if (a == "--no-vsync") o.vsync = false;
         else if (a == "--max-fps" && i + 1 < argc) o.maxFps = std::stoi(argv[++i]);
+        else if (a == "--muzzle-light") o.muzzleLight = true;
+        else if (a == "--shadows" && i + 1 < argc) {
+            const std::string v = argv[++i];
+            o.shadows = v == "off" ? 0 : std::stoi(v);
+        }
     }
     return o;
 }
@@ -54,18 +73,49 @@ double percentile(std::vector<double> v, double p) {
     return v.empty() ? 0.0 : v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
 }
 
+// CPU time of every thread of the process (the software renderer's workers too): less
+// disturbed than wall time when other work shares the cores.
+double cpuMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](timeval t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// CPU time of Mesa's rasteriser threads (named llvmpipe-N), read from /proc: how much of the
+// frame is the software renderer shading pixels.
+double rasteriserMilliseconds() {
+    double total = 0;
+    DIR* tasks = opendir("/proc/self/task");
+    if (tasks == nullptr) {
+        return 0;
+    }
+    while (const dirent* task = readdir(tasks)) {
+        const std::string dir = std::string("/proc/self/task/") + task->d_name;
+        std::string name;
+        std::getline(std::ifstream(dir + "/comm"), name);
+        if (name.rfind("llvmpipe", 0) != 0) {
+            continue;
+        }
+        std::string stat;
+        std::getline(std::ifstream(dir + "/stat"), stat);
+        // Fields after the name in parentheses: state is the 3rd, utime the 14th, stime the 15th.
+        std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+        std::string field;
+        long ticks = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i) {
+            ticks += i >= 14 ? std::stol(field) : 0;
+        }
+        total += static_cast<double>(ticks) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+    closedir(tasks);
+    return total;
+}
+
 long peakKilobytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-// User and system time of every thread (the software renderer draws on several).
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 double wallSeconds() {
@@ -85,6 +135,31 @@ std::vector<double> timeFrames(double seconds, Frame frame) {
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
     return ms;
+}
+
+void overrideShadows(engine::Engine& engine, int shadows) {
+    if (shadows < 0) {
+        return;
+    }
+    for (const auto& root : engine.scenes().active().roots()) {
+        if (auto* look = root->getComponent<engine::SceneLighting>()) {
+            look->shadows.enabled = shadows > 0;
+            look->shadows.resolution = shadows;
+        }
+    }
+}
+
+void lightTheMuzzle(engine::Engine& engine) {
+    engine::GameObject* eye = engine.scenes().active().findWithTag("MainCamera");
+    if (eye == nullptr) {
+        std::fprintf(stderr, "no main camera to light\n");
+        return;
+    }
+    engine::GameObject& flash = engine.scenes().active().createObject("MuzzleLight", eye);
+    flash.transform().setLocalPosition({0.2f, -0.1f, 0.8f});
+    auto& light = flash.addComponent<engine::PointLight>();
+    light.range = 7;
+    light.intensity = 1.5f;
 }
 
 } // namespace
@@ -126,8 +201,13 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 120; ++i) {
         if (app) app->runFrame(); else engine.step(1.0f / 60.0f);
     }
-    const double cpuBefore = cpuSeconds();
+    overrideShadows(engine, o.shadows);
+    if (o.muzzleLight) {
+        lightTheMuzzle(engine);
+    }
+    const double cpuBefore = cpuMilliseconds();
     const double wallBefore = wallSeconds();
+    const double rasterBefore = rasteriserMilliseconds();
     const std::vector<double> ms = timeFrames(o.seconds, [&] {
         if (app) {
             return app->runFrame();
@@ -135,11 +215,18 @@ int main(int argc, char** argv) {
         engine.step(1.0f / 60.0f);
         return true;
     });
-    const double cpu = 100.0 * (cpuSeconds() - cpuBefore) / std::max(wallSeconds() - wallBefore, 1e-9);
+    const double frames = static_cast<double>(std::max<std::size_t>(ms.size(), 1));
+    const double cpuPerFrame = (cpuMilliseconds() - cpuBefore) / frames;
+    const double rasterPerFrame = (rasteriserMilliseconds() - rasterBefore) / frames;
+    const double cpuShare = 100.0 * (cpuMilliseconds() - cpuBefore) / 1000.0 / std::max(wallSeconds() - wallBefore, 1e-9);
     const char* mode = o.headless ? "headless" : o.vsync ? "window, vsync" : "window, no vsync";
-    std::printf("%s %dx%d: %zu frames, median %.3f ms (%.0f fps), p95 %.3f ms, cpu %.0f%%, peak memory %.1f MB\n",
-                mode, o.width, o.height, ms.size(), percentile(ms, 0.5), 1000.0 / std::max(percentile(ms, 0.5), 1e-9),
-                percentile(ms, 0.95), cpu, static_cast<double>(peakKilobytes()) / 1024.0);
+    std::printf("%s %dx%d%s: %zu frames, median %.3f ms (%.0f fps), p95 %.3f ms, cpu %.3f ms/frame (%.0f%%, rasteriser %.3f), peak memory %.1f MB\n",
+                mode, o.width, o.height,
+                (std::string(o.shadows < 0 ? "" : o.shadows == 0 ? " shadows off" : " shadows " + std::to_string(o.shadows)) +
+                 (o.muzzleLight ? " muzzle light" : "")).c_str(),
+                ms.size(), percentile(ms, 0.5),
+                1000.0 / std::max(percentile(ms, 0.5), 1e-9), percentile(ms, 0.95), cpuPerFrame, cpuShare, rasterPerFrame,
+                static_cast<double>(peakKilobytes()) / 1024.0);
     app.reset();
     engine::SettingsStore::setActive(nullptr);
     return 0;

@@ -1,6 +1,7 @@
 // Frame time of the desktop loop with a level-sized scene (200 meshes) and a full HUD (50 widgets)
-// in a 1280x720 window on the current display, and the CPU side of drawing on its own. Run it
-// under Xvfb to measure the software renderer: xvfb-run -s "-screen 0 1280x720x24" bench_render
+// in a 1280x720 window on the current display, with the sun's shadows off and on and with 2000
+// live particles, and the CPU side of drawing and of particles on their own. Run it under Xvfb
+// to measure the software renderer: xvfb-run -s "-screen 0 1280x720x24" bench_render
 #include "frontend/IconSetReader.h"
 #include "platform/app/ContentFolder.h"
 #include "platform/app/DesktopApp.h"
@@ -12,6 +13,7 @@
 #include "platform/render/IconSet.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderList.h"
 #include "platform/render/SceneLighting.h"
 #include "platform/render/UiPainter.h"
@@ -31,6 +33,7 @@ namespace {
 
 constexpr int meshCount = 200;
 constexpr int widgetCount = 50;
+constexpr int particleCount = 2000;
 
 // Keeps the scene moving, as a level does.
 class Spin : public engine::Behaviour {
@@ -38,7 +41,7 @@ public:
     void onUpdate() override { transform().rotate({0, 40 * time().deltaTime(), 0}); }
 };
 
-void buildLevel(engine::Engine& engine) {
+void buildLevel(engine::Engine& engine, bool shadows = true) {
     engine::GameObject& eye = engine.createObject("camera");
     eye.setTag("MainCamera");
     eye.transform().setPosition({0, 6, -18});
@@ -48,9 +51,12 @@ void buildLevel(engine::Engine& engine) {
     auto& look = engine.createObject("look").addComponent<engine::SceneLighting>();
     look.fog = engine::FogMode::Exponential;
     look.fogDensity = 0.02f;
+    look.zenithColor = {0.25f, 0.35f, 0.55f, 1};
+    look.shadows.enabled = shadows;
     auto& ground = engine.createObject("ground").addComponent<engine::MeshRenderer>();
     ground.mesh = engine::MeshKind::Plane;
     ground.transform().setLocalScale({8, 1, 8});
+    ground.castShadows = false;
     for (int i = 1; i < meshCount; ++i) {
         engine::GameObject& o = engine.createObject("prop " + std::to_string(i));
         o.transform().setPosition({static_cast<float>(i % 20 - 10) * 2.5f, 0.5f, static_cast<float>(i / 20) * 3.0f});
@@ -64,6 +70,34 @@ void buildLevel(engine::Engine& engine) {
     for (int i = 0; i < 10; ++i) {
         engine.createObject("orb").addComponent<engine::Billboard>().transform().setPosition({static_cast<float>(i) - 5, 3, 4});
     }
+}
+
+// Four effects of 500 live particles each: smoke, sparks, rain and dust, soft, additive, streaked.
+void buildEffects(engine::Engine& engine) {
+    const int each = particleCount / 4;
+    auto effect = [&](engine::Vec3 at, engine::SpriteBlend blend, float size, float stretch, engine::Color color) {
+        engine::GameObject& o = engine.createObject("effect");
+        o.transform().setPosition(at);
+        auto& p = o.addComponent<engine::ParticleSystem>();
+        p.settings.maxParticles = each;
+        p.settings.lifetimeMin = p.settings.lifetimeMax = 1000;  // all stay alive
+        p.settings.speedMin = 0.2f;
+        p.settings.speedMax = 1.5f;
+        p.settings.spreadDegrees = 60;
+        p.settings.emitBox = {6, 1, 6};
+        p.settings.drag = 0.5f;
+        p.settings.sizeStart = size;
+        p.settings.sizeEnd = size * 2;
+        p.settings.colors = {color, engine::Color{color.r, color.g, color.b, 0}};
+        p.settings.colorCount = 2;
+        p.settings.blend = blend;
+        p.settings.stretch = stretch;
+        p.emit(each);
+    };
+    effect({-6, 1, 6}, engine::SpriteBlend::Alpha, 0.6f, 0, {0.7f, 0.7f, 0.7f, 0.4f});
+    effect({6, 1, 6}, engine::SpriteBlend::Additive, 0.05f, 0.05f, {1, 0.8f, 0.4f, 1});
+    effect({0, 4, 10}, engine::SpriteBlend::Additive, 0.02f, 0.04f, {0.7f, 0.75f, 0.9f, 0.4f});
+    effect({0, 0.5f, 3}, engine::SpriteBlend::Alpha, 0.3f, 0, {0.55f, 0.5f, 0.4f, 0.5f});
 }
 
 void buildHud(engine::Engine& engine) {
@@ -92,7 +126,8 @@ void buildHud(engine::Engine& engine) {
     }
 }
 
-// One whole frame of the desktop loop: events, engine step, render, present.
+// One whole frame of the desktop loop: events, engine step, render, present. Argument: the
+// sun's shadows off (0) or on (1).
 void BM_DesktopFrame(benchmark::State& state) {
     std::string why;
     if (!engine::DesktopApp::displayAvailable(&why)) {
@@ -101,7 +136,7 @@ void BM_DesktopFrame(benchmark::State& state) {
     }
     engine::Engine engine;
     engine::DesktopApp app(engine, {1280, 720, false, false, false});
-    buildLevel(engine);
+    buildLevel(engine, state.range(0) != 0);
     buildHud(engine);
     for (int i = 0; i < 10; ++i) {
         app.runFrame();  // first frames: shaders warm, glyphs into the atlas
@@ -111,7 +146,44 @@ void BM_DesktopFrame(benchmark::State& state) {
     }
     state.SetLabel(app.window().rendererName());
 }
-BENCHMARK(BM_DesktopFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DesktopFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The same with 2000 live particles in view.
+void BM_DesktopFrameWithParticles(benchmark::State& state) {
+    std::string why;
+    if (!engine::DesktopApp::displayAvailable(&why)) {
+        state.SkipWithError(("no display: " + why).c_str());
+        return;
+    }
+    engine::Engine engine;
+    engine::DesktopApp app(engine, {1280, 720, false, false, false});
+    buildLevel(engine);
+    buildHud(engine);
+    buildEffects(engine);
+    for (int i = 0; i < 10; ++i) {
+        app.runFrame();
+    }
+    for (auto _ : state) {
+        app.runFrame();
+    }
+    state.SetLabel(app.window().rendererName());
+}
+BENCHMARK(BM_DesktopFrameWithParticles)->Unit(benchmark::kMillisecond)->MinTime(3.0)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// Moving 2000 particles by one frame, and gathering them as camera-facing quads.
+void BM_ParticlesStepAndCollect(benchmark::State& state) {
+    engine::Engine engine;
+    engine.screen() = {1280, 720};
+    buildLevel(engine);
+    buildEffects(engine);
+    engine.step(1.0f / 60.0f);
+    for (auto _ : state) {
+        engine.step(1.0f / 60.0f);
+        benchmark::DoNotOptimize(engine::RenderList::collect(engine));
+    }
+    state.SetItemsProcessed(state.iterations() * particleCount);
+}
+BENCHMARK(BM_ParticlesStepAndCollect)->Unit(benchmark::kMicrosecond);
 
 // What the renderer does on the CPU before any OpenGL call: gathering the scene.
 void BM_CollectScene(benchmark::State& state) {

@@ -29,6 +29,8 @@ public:
     struct Look {
         engine::Atmosphere atmosphere;
         Sun sun;
+        // An effect preset of effects.json falling over the player (rain, snow, dust); empty: none.
+        std::string weather;
     };
 
     // A box standing on its base: `position` is the centre of its bottom face.

@@ -68,9 +68,10 @@ ChapterContent ChapterContentParser::read(const engine::ContentReader& root) {
 }
 
 CC::Look ChapterContentParser::look(const engine::ContentReader& r) {
-    const engine::ContentReader o = r.object({"sky", "ambient", "fog", "sun"});
+    const engine::ContentReader o = r.object({"sky", "zenith", "ambient", "fog", "sun", "shadows", "weather"});
     CC::Look out;
     out.atmosphere.skyColor = o.color("sky");
+    out.atmosphere.zenithColor = o.color("zenith");
     out.atmosphere.ambientColor = o.color("ambient");
     const engine::ContentReader fog = o.field("fog").object({"mode", "color", "density", "start", "end"});
     out.atmosphere.fog = fogMode(fog.field("mode"));
@@ -80,6 +81,10 @@ CC::Look ChapterContentParser::look(const engine::ContentReader& r) {
     out.atmosphere.fogEnd = fog.number("end", out.atmosphere.fogStart, farAway);
     const engine::ContentReader sun = o.field("sun").object({"angles", "color", "intensity"});
     out.sun = {sun.vec3("angles"), sun.color("color"), sun.number("intensity", 0, 10)};
+    out.weather = o.field("weather").text(true);
+    const engine::ContentReader shadows = o.field("shadows").object({"enabled", "resolution", "distance", "strength"});
+    out.atmosphere.shadows = {shadows.boolean("enabled"), shadows.integer("resolution", 64, 4096),
+                              shadows.number("distance", 1, farAway), shadows.number("strength", 0, 1)};
     return out;
 }
 

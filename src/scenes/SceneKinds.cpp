@@ -4,7 +4,10 @@
 #include "scenes/ConsentContent.h"
 #include "scenes/DeploymentLinks.h"
 #include "scenes/MainMenuContent.h"
+#include "scenes/EffectPresets.h"
 #include "scenes/SkinCatalog.h"
+#include "scenes/builders/WeatherBuilder.h"
+#include "platform/content/ContentError.h"
 #include "scenes/WeaponModels.h"
 #include "scenes/builders/EnemyTemplateBuilder.h"
 #include "platform/anim/CharacterAsset.h"
@@ -19,6 +22,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace vantrel {
 
@@ -39,8 +43,21 @@ engine::SceneBuilder prepareChapter(const std::filesystem::path& contentFile) {
     auto soldier = std::make_shared<const engine::CharacterAsset>(
         engine::CharacterAssetReader::load(folder / EnemyTemplateBuilder::soldierFile));
     auto skins = std::make_shared<const SkinCatalog>(SkinCatalog::load(folder / SkinCatalog::fileName));
-    return [content, weapons, soldier, skins](engine::Scene& scene) {
+    const EffectPresets effects = EffectPresets::load(folder / EffectPresets::fileName);
+    std::optional<engine::ParticleSettings> weather;
+    if (!content->look.weather.empty()) {
+        const engine::ParticleSettings* preset = effects.find(content->look.weather);
+        if (preset == nullptr) {
+            throw engine::ContentError(contentFile.string(), "look.weather", "\"" + content->look.weather + "\"",
+                                       std::string("names no effect of ") + EffectPresets::fileName);
+        }
+        weather = *preset;
+    }
+    return [content, weapons, soldier, skins, weather](engine::Scene& scene) {
         ChapterSceneBuilder::build(scene, *content, {*weapons, *soldier, *skins});
+        if (weather) {
+            WeatherBuilder::addRain(scene, *weather);
+        }
     };
 }
 

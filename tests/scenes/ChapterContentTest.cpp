@@ -85,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"a spawn off the floor", "/levels/0/playerSpawn/position", J::array({100, 0, 0}),
                "levels[0].playerSpawn.position", "[100,0,0]", "floor"},
         Broken{"fog that ends before it starts", "/look/fog/end", J(10), "look.fog.end", "10", "from 20"},
+        Broken{"a shadow map too large", "/look/shadows/resolution", J(8192), "look.shadows.resolution", "8192",
+               "from 64 to 4096"},
         Broken{"an eleventh level", "/levels/10", J::object(), "levels", "a list of 11 entries", "1 to 10"},
         Broken{"a level without stages", "/levels/0/stages", J::array(), "levels[0].stages", "a list of 0 entries", "at least 1"},
         Broken{"a stage without enemies", "/levels/0/stages/1/enemySlots", J::array(),

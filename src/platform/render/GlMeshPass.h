@@ -1,42 +1,41 @@
 #pragma once
 
 #include "platform/render/GlProgram.h"
-#include "platform/render/Mesh.h"
+#include "platform/render/MeshShader.h"
+#include "platform/render/RenderList.h"
 
-#include <array>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace engine {
 
-class RenderList;
+class GlShadowPass;
+class GlShapes;
 
-// The lit, fogged, opaque meshes: every procedural shape is uploaded once, and each frame all the
-// meshes of one shape go in a single instanced draw.
+// The lit, fogged, opaque meshes. Only those the camera can see are sent, grouped by shape and
+// nearest first within a shape so hidden pixels fail the depth test before they are shaded.
+// Emissive meshes take their colour as is. Each frame uses the one program variant its fog,
+// shadows and point lights need (MeshShader), built the first time it is wanted.
 class GlMeshPass {
 public:
-    GlMeshPass();
+    explicit GlMeshPass(GlShapes& shapes);
     ~GlMeshPass();
     GlMeshPass(const GlMeshPass&) = delete;
     GlMeshPass& operator=(const GlMeshPass&) = delete;
 
-    void draw(const RenderList& list);
+    // `shadows`: the sun's shadow map of this frame, or null for none.
+    void draw(const RenderList& list, const GlShadowPass* shadows);
 
 private:
-    static constexpr std::size_t kindCount = 5;
-    struct Shape {
-        unsigned int vao = 0;
-        unsigned int vertices = 0;
-        unsigned int indices = 0;
-        int indexCount = 0;
-    };
-    void upload(Shape& shape, const Mesh& mesh);
-    void setLighting(const RenderList& list);
-    void bindInstances(const Shape& shape, std::size_t first) const;
+    GlProgram& programFor(const MeshShader& variant);
+    void setLighting(const GlProgram& program, const RenderList& list, const GlShadowPass* shadows) const;
+    void setPointLights(const GlProgram& program, const RenderList& list, int slots) const;
+    void gatherVisible(const RenderList& list);
 
-    GlProgram program_;
-    std::array<Shape, kindCount> shapes_{};
-    unsigned int instanceBuffer_ = 0;
-    std::vector<float> instanceData_;
+    GlShapes& shapes_;
+    std::map<int, std::unique_ptr<GlProgram>> programs_;
+    std::vector<const RenderList::MeshDraw*> visible_;
 };
 
 } // namespace engine

@@ -3,6 +3,10 @@
 #include "platform/core/Engine.h"
 #include "platform/kits/camerafilter/CameraFilterPass.h"
 #include "platform/render/GlMeshPass.h"
+#include "platform/render/GlShadowPass.h"
+#include "platform/render/GlShapes.h"
+#include "platform/render/GlSkyPass.h"
+#include "platform/render/GlSpritePass.h"
 #include "platform/render/GlUiPass.h"
 #include "platform/render/RenderList.h"
 #include "platform/render/UiPainter.h"
@@ -14,7 +18,9 @@
 namespace engine {
 
 GlRenderer::GlRenderer(const std::filesystem::path& font)
-    : font_(font), meshes_(std::make_unique<GlMeshPass>()), ui_(std::make_unique<GlUiPass>(font_)),
+    : font_(font), shapes_(std::make_unique<GlShapes>()), shadows_(std::make_unique<GlShadowPass>()),
+      meshes_(std::make_unique<GlMeshPass>(*shapes_)), sky_(std::make_unique<GlSkyPass>()),
+      sprites_(std::make_unique<GlSpritePass>()), ui_(std::make_unique<GlUiPass>(font_)),
       filters_(std::make_unique<CameraFilterPass>()) {}
 
 GlRenderer::~GlRenderer() = default;
@@ -24,31 +30,19 @@ void GlRenderer::render(Engine& engine) {
     const RenderList list = RenderList::collect(engine);
     width_ = std::max(engine.screen().width, 1);
     height_ = std::max(engine.screen().height, 1);
+    const bool shadowed = shadows_->update(list);
     glViewport(0, 0, width_, height_);
     const Color sky = list.atmosphere.skyColor;
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    meshes_->draw(list);
-    drawQuads(list);
+    // The sky's gradient fills every pixel the meshes leave, so then only depth needs clearing.
+    glClear(sky_->coversTheRest(list) ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    meshes_->draw(list, shadowed ? shadows_.get() : nullptr);
+    sky_->draw(list, static_cast<float>(width_) / static_cast<float>(height_));
+    sprites_->draw(list);
     drawWorldCanvases(list);
     filters_->draw(list.tints, list.blood);
     drawOverlays(list, engine);
-}
-
-void GlRenderer::drawQuads(const RenderList& list) {
-    scratch_.clear();
-    const float u = font_.whiteU();
-    const float v = font_.whiteV();
-    for (const auto& q : list.quads) {
-        const Vec3 corners[4] = {q.centre - q.halfRight - q.halfUp, q.centre + q.halfRight - q.halfUp,
-                                 q.centre + q.halfRight + q.halfUp, q.centre - q.halfRight + q.halfUp};
-        for (int i : {0, 1, 2, 0, 2, 3}) {
-            const Vec3 p = corners[i];
-            scratch_.push_back({p.x, p.y, p.z, u, v, q.color.r, q.color.g, q.color.b, q.color.a});
-        }
-    }
-    ui_->draw(scratch_, list.projection * list.view, true);
 }
 
 void GlRenderer::drawWorldCanvases(const RenderList& list) {

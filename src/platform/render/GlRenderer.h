@@ -15,13 +15,19 @@ namespace engine {
 
 class CameraFilterPass;
 class GlMeshPass;
+class GlShadowPass;
+class GlShapes;
+class GlSkyPass;
+class GlSpritePass;
 class GlUiPass;
 class RenderList;
 
-// The OpenGL 3.3 renderer. Each frame, in this order: the sky colour; the opaque meshes lit by
-// the directional lights and the ambient colour, fogged; billboards and decals; world-space
-// canvases; the camera filters; then the overlay canvases, bottom first. Needs a current
-// context (Window makes one); throws std::runtime_error when a shader or the font fails.
+// The OpenGL 3.3 renderer. Each frame, in this order: the sun's shadow map when it changed; the
+// horizon colour; the opaque meshes the camera sees, lit by the directional lights, the point
+// lights and the ambient colour, shadowed and fogged; the sky's gradient where nothing was
+// drawn; decals, billboards and particles; world-space canvases; the camera filters; then the
+// overlay canvases, bottom first. Needs a current context (Window makes one); throws
+// std::runtime_error when a shader or the font fails.
 class GlRenderer final : public Renderer {
 public:
     explicit GlRenderer(const std::filesystem::path& font = FontAtlas::defaultFont());
@@ -36,13 +42,16 @@ public:
     Picture readFrame() const;
 
 private:
-    void drawQuads(const RenderList& list);
     void drawWorldCanvases(const RenderList& list);
     void drawOverlays(const RenderList& list, Engine& engine);
 
     FontAtlas font_;
     IconSet icons_;
+    std::unique_ptr<GlShapes> shapes_;
+    std::unique_ptr<GlShadowPass> shadows_;
     std::unique_ptr<GlMeshPass> meshes_;
+    std::unique_ptr<GlSkyPass> sky_;
+    std::unique_ptr<GlSpritePass> sprites_;
     std::unique_ptr<GlUiPass> ui_;
     std::unique_ptr<CameraFilterPass> filters_;
     std::vector<UiVertex> scratch_;

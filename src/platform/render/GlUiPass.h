@@ -9,8 +9,8 @@ namespace engine {
 
 class FontAtlas;
 
-// Draws UiPainter triangles (and the billboards and decals, which are the same coloured quads)
-// with the glyph atlas as their one texture, blended over what is there.
+// Draws UiPainter triangles with the glyph atlas as their one texture, blended over what is
+// there.
 class GlUiPass {
 public:
     explicit GlUiPass(FontAtlas& font);
@@ -18,7 +18,7 @@ public:
     GlUiPass(const GlUiPass&) = delete;
     GlUiPass& operator=(const GlUiPass&) = delete;
 
-    // `inScene`: depth-tested against the 3D scene (world-space canvases, billboards) without
+    // `inScene`: depth-tested against the 3D scene (world-space canvases) without
     // writing depth; otherwise drawn over everything (overlays).
     void draw(const std::vector<UiVertex>& vertices, const Mat4& transform, bool inScene);
 

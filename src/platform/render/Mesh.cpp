@@ -16,6 +16,17 @@ Mesh Mesh::build(MeshKind kind) {
     return box();
 }
 
+float Mesh::boundingRadius(MeshKind kind) {
+    switch (kind) {
+    case MeshKind::Box: return 0.8661f;
+    case MeshKind::Sphere: return 0.5f;
+    case MeshKind::Capsule: return 1.0f;
+    case MeshKind::Cylinder: return 1.1181f;
+    case MeshKind::Plane: return 7.0711f;
+    }
+    return 1.0f;
+}
+
 void Mesh::addQuad(Vec3 centre, Vec3 u, Vec3 v) {
     const Vec3 normal = u.cross(v).normalized();
     const auto base = static_cast<std::uint32_t>(vertices.size());

@@ -25,6 +25,8 @@ public:
     std::vector<std::uint32_t> indices;
 
     static Mesh build(MeshKind kind);
+    // The radius of a sphere around the origin that holds the whole shape at scale 1.
+    static float boundingRadius(MeshKind kind);
     static Mesh box();
     static Mesh sphere(int slices = 24, int stacks = 16);
     static Mesh capsule(int slices = 24, int stacks = 16);

@@ -11,6 +11,10 @@ class MeshRenderer : public Behaviour {
 public:
     MeshKind mesh = MeshKind::Box;
     Color color = Color::white();
+    // Shown at its own colour whatever the light (a glowing pickup); still fogged, casts no shadow.
+    bool emissive = false;
+    // Into the sun's shadow map; ground that only receives shadows leaves it off.
+    bool castShadows = true;
 };
 
 } // namespace engine

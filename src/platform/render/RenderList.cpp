@@ -10,6 +10,8 @@
 #include "platform/render/Decal.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/PointLight.h"
 #include "platform/render/SceneLighting.h"
 #include "platform/kits/fps/SimpleCrosshair.h"
 #include "platform/ui/Canvas.h"
@@ -33,12 +35,47 @@ Vec3 safeInverse(Vec3 s) {
     auto inv = [](float v) { return std::fabs(v) > 1e-8f ? 1.0f / v : 0.0f; };
     return {inv(s.x), inv(s.y), inv(s.z)};
 }
+
+float largest(Vec3 s) { return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}); }
+
+Color faded(Color c, float share) { return {c.r, c.g, c.b, c.a * share}; }
+
+// The view from the camera, for turning sprites to face it and ordering them.
+struct Eye {
+    Vec3 position;
+    Vec3 forward;
+    Vec3 right;
+    Vec3 up;
+    float depthOf(Vec3 p) const { return (p - position).dot(forward); }
+};
+
+// A particle faces the camera; a streak turns about the line of sight to lie along its motion
+// and grows with its speed.
+RenderList::QuadDraw particleQuad(const Particle& p, const ParticleSettings& s, const Eye& eye) {
+    const float t = p.age / p.lifetime;
+    const float half = s.sizeAt(t) * p.sizeShare / 2;
+    Vec3 right = eye.right * half;
+    Vec3 up = eye.up * half;
+    if (s.stretch > 0) {
+        const Vec3 sight = (p.position - eye.position).normalized();
+        const Vec3 across = p.velocity - sight * p.velocity.dot(sight);
+        const float speed = across.length();
+        if (speed > 1e-4f) {
+            const Vec3 along = across / speed;
+            up = along * (half + speed * s.stretch / 2);
+            right = sight.cross(along).normalized() * half;
+        }
+    }
+    return {p.position, right, up, s.colorAt(t), eye.depthOf(p.position), s.shape};
+}
 } // namespace
 
 struct RenderList::Walk {
     std::vector<const Camera*> cameras;
     std::vector<const Billboard*> billboards;
     std::vector<const Decal*> decals;
+    std::vector<const ParticleSystem*> particles;
+    std::vector<const PointLight*> pointLights;
     const SceneLighting* lighting = nullptr;
     int canvasDepth = 0;
 };
@@ -57,24 +94,9 @@ RenderList RenderList::collect(Engine& engine) {
     list.pickCamera(walk.cameras);
     list.finish(engine);
     if (list.camera != nullptr) {
-        const Transform& eye = list.camera->transform();
-        const Vec3 forward = eye.forward();
-        const Vec3 position = eye.position();
-        for (const Billboard* b : walk.billboards) {
-            const Transform& t = b->transform();
-            const Vec3 s = t.lossyScale();
-            list.quads.push_back({t.position(), eye.right() * (b->size.x * s.x / 2), eye.up() * (b->size.y * s.y / 2),
-                                  b->color, (t.position() - position).dot(forward)});
-        }
-        for (const Decal* d : walk.decals) {
-            const Transform& t = d->transform();
-            const Vec3 s = t.lossyScale();
-            const Vec3 centre = t.position() + t.up() * decalLift;
-            list.quads.push_back({centre, t.right() * (d->size.x * s.x / 2), t.forward() * (d->size.y * s.z / 2),
-                                  d->color, (centre - position).dot(forward)});
-        }
-        std::stable_sort(list.quads.begin(), list.quads.end(),
-                         [](const QuadDraw& a, const QuadDraw& b) { return a.depth > b.depth; });
+        const double now = engine.time().time();
+        list.gatherSprites(walk, now);
+        list.gatherPointLights(walk, now);
     }
     return list;
 }
@@ -95,7 +117,8 @@ void RenderList::visit(GameObject& object, Walk& walk) {
             const Transform& t = object.transform();
             const Quat r = t.rotation();
             const Vec3 s = t.lossyScale();
-            meshes.push_back({mesh->mesh, Mat4::trs(t.position(), r, s), Mat4::trs({}, r, safeInverse(s)), mesh->color});
+            meshes.push_back({mesh->mesh, Mat4::trs(t.position(), r, s), Mat4::trs({}, r, safeInverse(s)), mesh->color,
+                              Mesh::boundingRadius(mesh->mesh) * largest(s), mesh->emissive, mesh->castShadows});
         } else if (const auto* cam = enabledOn<Camera>(c)) {
             walk.cameras.push_back(cam);
         } else if (const auto* light = enabledOn<Light>(c); light != nullptr && lights.size() < maxLights) {
@@ -108,6 +131,10 @@ void RenderList::visit(GameObject& object, Walk& walk) {
             walk.billboards.push_back(billboard);
         } else if (const auto* decal = enabledOn<Decal>(c)) {
             walk.decals.push_back(decal);
+        } else if (const auto* system = enabledOn<ParticleSystem>(c)) {
+            walk.particles.push_back(system);
+        } else if (const auto* point = enabledOn<PointLight>(c)) {
+            walk.pointLights.push_back(point);
         } else if (const auto* mark = enabledOn<fps::SimpleCrosshair>(c); mark != nullptr && mark->shown()) {
             crosshairs.push_back({mark->color, mark->size});
         }
@@ -117,6 +144,54 @@ void RenderList::visit(GameObject& object, Walk& walk) {
         visit(*child, walk);
     }
     walk.canvasDepth -= opensCanvas ? 1 : 0;
+}
+
+void RenderList::gatherSprites(const Walk& walk, double now) {
+    const Transform& t = camera->transform();
+    const Eye eye{t.position(), t.forward(), t.right(), t.up()};
+    for (const Decal* d : walk.decals) {
+        const float opacity = d->opacity(now);
+        if (opacity <= 0) {
+            continue;  // faded out
+        }
+        const Transform& at = d->transform();
+        const Vec3 s = at.lossyScale();
+        const Vec3 centre = at.position() + at.up() * decalLift;
+        quads.push_back({centre, at.right() * (d->size.x * s.x / 2), at.forward() * (d->size.y * s.z / 2),
+                         faded(d->color, opacity), eye.depthOf(centre), d->shape});
+    }
+    for (const Billboard* b : walk.billboards) {
+        const Transform& at = b->transform();
+        const Vec3 s = at.lossyScale();
+        const QuadDraw q{at.position(), eye.right * (b->size.x * s.x / 2), eye.up * (b->size.y * s.y / 2), b->color,
+                         eye.depthOf(at.position()), b->shape};
+        (b->blend == SpriteBlend::Additive ? glows : quads).push_back(q);
+    }
+    for (const ParticleSystem* system : walk.particles) {
+        std::vector<QuadDraw>& into = system->settings.blend == SpriteBlend::Additive ? glows : quads;
+        for (const Particle& p : system->particles()) {
+            into.push_back(particleQuad(p, system->settings, eye));
+        }
+    }
+    std::stable_sort(quads.begin(), quads.end(), [](const QuadDraw& a, const QuadDraw& b) { return a.depth > b.depth; });
+}
+
+void RenderList::gatherPointLights(const Walk& walk, double now) {
+    const Vec3 eye = camera->transform().position();
+    for (const PointLight* light : walk.pointLights) {
+        const float share = light->brightness(now) * light->intensity;
+        if (share > 0 && light->range > 0) {
+            const Color c = light->color;
+            pointLights.push_back({light->transform().position(), {c.r * share, c.g * share, c.b * share, 1}, light->range});
+        }
+    }
+    auto nearer = [&](const PointLightDraw& a, const PointLightDraw& b) {
+        return (a.position - eye).sqrLength() < (b.position - eye).sqrLength();
+    };
+    std::stable_sort(pointLights.begin(), pointLights.end(), nearer);
+    if (pointLights.size() > maxPointLights) {
+        pointLights.resize(maxPointLights);
+    }
 }
 
 void RenderList::pickCamera(const std::vector<const Camera*>& cameras) {

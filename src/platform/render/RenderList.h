@@ -2,9 +2,10 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Vec3.h"
+#include "platform/render/Atmosphere.h"
 #include "platform/render/Mat4.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/Atmosphere.h"
+#include "platform/render/SpriteLook.h"
 
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
         Mat4 model;
         Mat4 normalMatrix;  // rotation over scale: keeps normals right under uneven scaling
         Color color;
+        float radius;  // of a sphere around the model's origin holding all of it
+        bool emissive;
+        bool castShadows;
     };
     struct QuadDraw {
         Vec3 centre;
@@ -32,12 +36,19 @@ public:
         Vec3 halfUp;
         Color color;
         float depth;  // along the camera's forward, for back-to-front order
+        SpriteShape shape;
     };
     struct LightDraw {
         Vec3 direction;  // the way the light travels
         Color color;     // times intensity
     };
+    struct PointLightDraw {
+        Vec3 position;
+        Color color;  // times intensity and the flash's brightness
+        float range;
+    };
     static constexpr std::size_t maxLights = 4;
+    static constexpr std::size_t maxPointLights = 4;
 
     static RenderList collect(Engine& engine);
 
@@ -45,10 +56,15 @@ public:
     Mat4 view;
     Mat4 projection;
     Atmosphere atmosphere;  // the scene's SceneLighting, or the defaults
+    // Directional; the first one is the sun, the one that casts shadows.
     std::vector<LightDraw> lights;
+    // The nearest lit point lights, nearest first.
+    std::vector<PointLightDraw> pointLights;
     std::vector<MeshDraw> meshes;
-    // Billboards and decals together, farthest first.
+    // Decals, billboards and particles blended by alpha, farthest first.
     std::vector<QuadDraw> quads;
+    // Additive ones (glows, sparks, fire), in any order.
+    std::vector<QuadDraw> glows;
     // Overlays bottom first: by sort order, then tree order.
     std::vector<const Canvas*> overlays;
     // World-space canvases, farthest first.
@@ -68,6 +84,8 @@ private:
     void visit(GameObject& object, Walk& walk);
     void pickCamera(const std::vector<const Camera*>& cameras);
     void finish(Engine& engine);
+    void gatherSprites(const Walk& walk, double now);
+    void gatherPointLights(const Walk& walk, double now);
 };
 
 } // namespace engine

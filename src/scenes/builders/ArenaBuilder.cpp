@@ -25,7 +25,10 @@ void ArenaBuilder::build(engine::Scene& scene, const ChapterContent& content) {
     engine::GameObject& arena = scene.createObject("Arena");
     const ChapterContent::Arena& a = content.arena;
     // The floor's top face is the ground, y = 0.
-    box(arena, "Floor", {{0, -floorThickness, 0}, {a.floorSize.x, floorThickness, a.floorSize.y}, 0}, a.floorColor);
+    engine::GameObject& floor =
+        box(arena, "Floor", {{0, -floorThickness, 0}, {a.floorSize.x, floorThickness, a.floorSize.y}, 0}, a.floorColor);
+    // It only receives shadows: as a caster it would fill the whole shadow map for nothing.
+    floor.findChild("Mesh")->getComponent<engine::MeshRenderer>()->castShadows = false;
     buildBoundary(arena, a);
     buildGroup(arena, "Wall", a.walls);
     buildGroup(arena, "Crate", a.crates, true);

@@ -24,6 +24,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Billboard.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -49,6 +50,8 @@ constexpr float innerHeight = 1.2f;
 const Vec3 innerCentre{0, 0.62f, 0};
 
 const engine::Color orbColor{0.3f, 0.85f, 1.0f, 1};
+const engine::Color orbGlowColor{0.3f, 0.8f, 1.0f, 0.55f};
+constexpr float orbGlowSize = 3.2f;  // across, in orb sizes
 const engine::Color barColor{0.85f, 0.15f, 0.12f, 1};
 constexpr float orbSize = 0.35f;
 
@@ -183,6 +186,13 @@ void EnemyTemplateBuilder::addOrb(GameObject& enemy) {
     auto& mesh = orb.addComponent<engine::MeshRenderer>();
     mesh.mesh = engine::MeshKind::Sphere;
     mesh.color = orbColor;
+    // A pickup glows: unlit itself, with a soft halo added over what is behind it.
+    mesh.emissive = true;
+    auto& glow = enemy.scene().createObject("Glow", &orb).addComponent<engine::Billboard>();
+    glow.color = orbGlowColor;
+    glow.size = {orbGlowSize, orbGlowSize};
+    glow.shape = engine::SpriteShape::Soft;
+    glow.blend = engine::SpriteBlend::Additive;
     // A moving side, so the player's pickup volume notices it.
     orb.addComponent<engine::Rigidbody>().setKinematic(true);
     orb.addComponent<engine::SphereCollider>().setTrigger(true);

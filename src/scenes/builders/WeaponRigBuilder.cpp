@@ -54,11 +54,21 @@ GameObject& child(GameObject& parent, const std::string& name, Vec3 localPositio
     return object;
 }
 
-void mesh(GameObject& object, engine::MeshKind kind, engine::Color color, Vec3 scale) {
+engine::MeshRenderer& mesh(GameObject& object, engine::MeshKind kind, engine::Color color, Vec3 scale) {
     object.transform().setLocalScale(scale);
     auto& renderer = object.addComponent<engine::MeshRenderer>();
     renderer.mesh = kind;
     renderer.color = color;
+    return renderer;
+}
+
+// What the player holds has no body under it to cast a shadow with, and following the view it
+// would have the sun's shadow map drawn again at every turn of the head.
+// A weapon in hand casts no shadow: it would darken the floor in front of the player.
+void heldOnly(GameObject& model) {
+    for (engine::MeshRenderer* part : model.getComponentsInChildren<engine::MeshRenderer>(true)) {
+        part->castShadows = false;
+    }
 }
 
 GameObject& effect(engine::Scene& scene, const std::string& name, engine::Color color, float size) {
@@ -66,6 +76,7 @@ GameObject& effect(engine::Scene& scene, const std::string& name, engine::Color 
     auto& quad = object.addComponent<engine::Billboard>();
     quad.color = color;
     quad.size = {size, size};
+    quad.shape = engine::SpriteShape::Soft;
     object.setActive(false);
     return object;
 }
@@ -80,7 +91,11 @@ engine::Ref<GameObject> WeaponRigBuilder::buildBullet(engine::Scene& scene, cons
     GameObject& blood = effect(scene, "BloodParticles", bloodColor, 0.6f);
     GameObject& hole = scene.createObject("BulletHole");
     // The hit handler scales holes by 0.1 in this chapter.
-    hole.addComponent<engine::Decal>().size = {1.2f, 1.2f};
+    auto& mark = hole.addComponent<engine::Decal>();
+    mark.size = {1.2f, 1.2f};
+    // Gone with the hole's lifetime (PlayerBulletHitHandler::holeLifetime): seen, then fading.
+    mark.fadeAfter = 0.5f;
+    mark.fadeSeconds = 1.5f;
     hole.setActive(false);
 
     GameObject& object = scene.createObject("PlayerBullet");
@@ -142,7 +157,7 @@ void WeaponRigBuilder::buildArmoury(GameObject& player, GameObject& eye, const C
     auto& thrower = throwerObject.addComponent<engine::fps::GrenadeThrower>();
     thrower.projectile = templates.grenade;
     thrower.audio = eye.getComponent<engine::AudioSource>();
-    WeaponModelBuilder::build(throwerObject, looks.grenade);
+    heldOnly(WeaponModelBuilder::build(throwerObject, looks.grenade));
     throwerObject.setActive(false);
     set.Gernade = &throwerObject;
 }
@@ -170,6 +185,7 @@ GameObject& WeaponRigBuilder::firearm(GameObject& holder, const std::string& nam
 
     const Vec3 offset = f.rifle ? rifleModelOffset : Vec3::zero();
     GameObject& model = WeaponModelBuilder::build(object, f.look);
+    heldOnly(model);
     model.transform().setLocalPosition(offset);
     // Rounds leave from a point that stays put; the flash rides on the kicking model.
     weapon.muzzle = &child(object, "Muzzle", offset + f.look.muzzle);

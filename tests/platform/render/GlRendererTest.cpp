@@ -1,10 +1,16 @@
 #include "platform/app/DesktopApp.h"
+#include "platform/core/Behaviour.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/kits/camerafilter/ColorFilter.h"
+#include "platform/render/Billboard.h"
+#include "platform/render/Decal.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PointLight.h"
 #include "platform/render/Picture.h"
 #include "platform/render/SceneLighting.h"
 #include "platform/render/ChildProcess.h"
@@ -75,10 +81,10 @@ protected:
         return image;
     }
     // Opens a window, runs a few frames and reads back the screenshot of the last one.
-    Picture run() {
+    Picture run(int frames = 3) {
         const int status = testing_display::ChildProcess::run([&] {
             engine::DesktopApp app(engine, engine::DesktopApp::Options{width, height, false, false, false});
-            return app.run(3, shot);
+            return app.run(frames, shot);
         });
         EXPECT_EQ(status, 0) << "the window run failed; its reason is on stderr";
         if (status != 0 || !std::filesystem::exists(shot)) {
@@ -195,6 +201,153 @@ TEST_F(GlRendererOnDisplay, CameraFiltersTintTheViewButNotTheOverlay) {
     EXPECT_EQ(sky.g, 0) << "white sky through a red filter";
     const Rgb overlay = rgbAt(p, width / 2, height / 2);
     EXPECT_EQ(overlay.g, 255) << "the overlay is drawn after the filters";
+}
+
+// A grey floor seen from above and behind, a box standing on it, nothing else.
+class LitGroundOnDisplay : public GlRendererOnDisplay {
+protected:
+    void SetUp() override {
+        GlRendererOnDisplay::SetUp();
+        eye = &cameraAt({0, 6, -9});
+        eye->transform().setEulerAngles({30, 0, 0});
+        GameObject& ground = engine.createObject("ground");
+        ground.transform().setPosition({0, -0.5f, 0});
+        ground.transform().setLocalScale({30, 1, 30});
+        auto& floor = ground.addComponent<engine::MeshRenderer>();
+        floor.color = {0.6f, 0.6f, 0.6f, 1};
+        floor.castShadows = false;
+        look = &engine.createObject("look").addComponent<engine::SceneLighting>();
+        look->skyColor = Color::black();
+        look->ambientColor = {0.2f, 0.2f, 0.2f, 1};
+    }
+    Rgb groundAt(const Picture& p, engine::Vec3 world) {
+        engine.screen() = {width, height};
+        const engine::Vec3 at = eye->worldToScreenPoint(world);
+        return rgbAt(p, static_cast<int>(at.x), static_cast<int>(at.y));
+    }
+
+    engine::Camera* eye = nullptr;
+    engine::SceneLighting* look = nullptr;
+};
+
+TEST_F(LitGroundOnDisplay, TheSunsShadowFallsBesideTheBoxWhileShadowsAreOn) {
+    auto& box = engine.createObject("box").addComponent<engine::MeshRenderer>();
+    box.transform().setPosition({0, 1, 0});
+    box.transform().setLocalScale({1, 2, 1});
+    GameObject& sun = engine.createObject("sun");
+    sun.transform().setEulerAngles({50, 90, 0});  // down and to the right
+    sun.addComponent<engine::Light>();
+    const engine::Vec3 behind{1.4f, 0, 0};
+    const engine::Vec3 aside{-1.4f, 0, 0};
+
+    const Picture shadowed = run();
+    ASSERT_EQ(shadowed.width(), width);
+    EXPECT_LT(groundAt(shadowed, behind).r + 40, groundAt(shadowed, aside).r) << "the ground behind the box is in its shadow";
+    look->shadows.enabled = false;
+    const Picture plain = run();
+    ASSERT_EQ(plain.width(), width);
+    EXPECT_NEAR(groundAt(plain, behind).r, groundAt(plain, aside).r, 3) << "without shadows both are lit alike";
+    EXPECT_NEAR(groundAt(plain, aside).r, groundAt(shadowed, aside).r, 3) << "a shadow takes nothing from lit ground";
+}
+
+// Stands still until the shadow map keeps it among the settled casters, then walks off in five
+// steps of 0.6 m.
+class WalkOffLater : public engine::Behaviour {
+public:
+    void onUpdate() override {
+        if (++frames >= 20 && frames < 25) {
+            transform().setPosition(transform().position() + engine::Vec3{0, 0, 0.6f});
+        }
+    }
+    int frames = 0;
+};
+
+TEST_F(LitGroundOnDisplay, ACasterThatMovesTakesItsShadowAlongAndLeavesTheOthers) {
+    auto box = [&](engine::Vec3 at) -> GameObject& {
+        auto& m = engine.createObject("box").addComponent<engine::MeshRenderer>();
+        m.transform().setPosition(at);
+        return m.gameObject();
+    };
+    box({-2.5f, 0.5f, 0});
+    box({2, 0.5f, -1}).addComponent<WalkOffLater>();
+    GameObject& sun = engine.createObject("sun");
+    sun.transform().setEulerAngles({50, 90, 0});
+    sun.addComponent<engine::Light>();
+
+    const Picture p = run(27);
+    ASSERT_EQ(p.width(), width);
+    const int lit = groundAt(p, {0, 0, 3.5f}).r;
+    EXPECT_LT(groundAt(p, {-1.6f, 0, 0}).r + 40, lit) << "the box that stood still keeps its shadow";
+    EXPECT_LT(groundAt(p, {2.9f, 0, 2}).r + 40, lit) << "the moved box casts where it is now";
+    EXPECT_NEAR(groundAt(p, {2.9f, 0, -1}).r, lit, 4) << "not where it stood";
+    EXPECT_NEAR(groundAt(p, {2.9f, 0, 0.5f}).r, lit, 4) << "nor where it passed";
+}
+
+TEST_F(LitGroundOnDisplay, APointLightBrightensOnlyTheGroundWithinItsRange) {
+    GameObject& lamp = engine.createObject("lamp");
+    lamp.transform().setPosition({0, 1, 0});
+    auto& light = lamp.addComponent<engine::PointLight>();
+    light.color = Color::white();
+    light.range = 4;
+
+    const Picture p = run();
+    ASSERT_EQ(p.width(), width);
+    const Rgb under = groundAt(p, {0, 0, 0});
+    const Rgb far = groundAt(p, {6, 0, 3});
+    EXPECT_NEAR(far.r, 31, 3) << "out of reach only the ambient light: 0.6 x 0.2";
+    EXPECT_GT(under.r, far.r * 17 / 10) << "nearly twice as bright right under it";
+}
+
+TEST_F(GlRendererOnDisplay, TheSkyDarkensFromTheHorizonUpWhereNothingIsDrawn) {
+    engine::Camera& eye = cameraAt({0, 0, 0});
+    eye.transform().setEulerAngles({-20, 0, 0});  // a little up
+    auto& look = engine.createObject("look").addComponent<engine::SceneLighting>();
+    look.skyColor = {0.8f, 0.8f, 0.8f, 1};
+    look.zenithColor = {0, 0, 0.4f, 1};
+    auto& box = engine.createObject("box").addComponent<engine::MeshRenderer>();
+    box.color = Color::red();
+    box.emissive = true;
+    box.transform().setPosition({0, 1.8f, 5});
+
+    const Picture p = run();
+    ASSERT_EQ(p.width(), width);
+    const Rgb low = rgbAt(p, 20, 5);
+    const Rgb high = rgbAt(p, 20, height - 5);
+    EXPECT_GT(low.r, high.r + 60) << "pale at the horizon, dark blue above";
+    EXPECT_LT(high.r, high.b);
+    const Rgb centre = rgbAt(p, width / 2, height / 2);
+    EXPECT_EQ(centre.r, 255) << "the box covers the sky, at its own colour: it glows";
+    EXPECT_EQ(centre.b, 0);
+}
+
+TEST_F(GlRendererOnDisplay, SpritesAreRoundOrSoftAndGlowsAddUp) {
+    cameraAt({0, 0, -5});
+    engine.createObject("look").addComponent<engine::SceneLighting>().skyColor = {0.2f, 0.2f, 0.2f, 1};
+    auto sprite = [&](engine::Vec3 at, engine::SpriteShape shape, engine::SpriteBlend blend) -> engine::Billboard& {
+        GameObject& o = engine.createObject("sprite");
+        o.transform().setPosition(at);
+        auto& b = o.addComponent<engine::Billboard>();
+        b.size = {2, 2};
+        b.shape = shape;
+        b.blend = blend;
+        return b;
+    };
+    sprite({-2.5f, 0, 0}, engine::SpriteShape::Soft, engine::SpriteBlend::Additive).color = {0.5f, 0.5f, 0.5f, 1};
+    sprite({2.5f, 0, 0}, engine::SpriteShape::Round, engine::SpriteBlend::Alpha).color = Color::green();
+
+    const Picture p = run();
+    ASSERT_EQ(p.width(), width);
+    engine.screen() = {width, height};
+    auto at = [&](engine::Vec3 world) {
+        const engine::Vec3 s = engine.scenes().active().find("camera")->getComponent<engine::Camera>()->worldToScreenPoint(world);
+        return rgbAt(p, static_cast<int>(s.x), static_cast<int>(s.y));
+    };
+    const Rgb glowMiddle = at({-2.5f, 0, 0});
+    EXPECT_NEAR(glowMiddle.r, 51 + 128, 4) << "added to the grey behind it";
+    EXPECT_LT(at({-2.5f + 0.7f, 0, 0}).r, glowMiddle.r - 50) << "and fading towards its rim";
+    EXPECT_EQ(at({-2.5f + 0.85f, 0.85f, 0}).r, 51) << "nothing in the corners of its square";
+    EXPECT_EQ(at({2.5f + 0.6f, 0, 0}).g, 255) << "a round mark is solid within its rim";
+    EXPECT_EQ(at({2.5f + 0.85f, 0.85f, 0}).g, 51) << "and its square's corners are left out";
 }
 
 TEST(DesktopAppWithoutDisplay, SaysThereIsNoDisplay) {

@@ -7,6 +7,8 @@
 #include "platform/render/Decal.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/PointLight.h"
 #include "platform/render/RenderList.h"
 #include "platform/render/SceneLighting.h"
 #include "platform/ui/Canvas.h"
@@ -157,6 +159,140 @@ TEST_F(RenderListTest, CameraFiltersComeFromTheCamerasObjectWhileEnabled) {
     list = RenderList::collect(engine);
     EXPECT_TRUE(list.tints.empty());
     EXPECT_EQ(list.blood, 0.0f);
+}
+
+TEST_F(RenderListTest, ABulletHoleIsRoundAndFadesOutAfterItsTime) {
+    camera("eye");
+    GameObject& hole = object("hole");
+    hole.transform().setPosition({0, 0, 5});
+    auto& decal = hole.addComponent<engine::Decal>();
+    decal.fadeAfter = 1;
+    decal.fadeSeconds = 2;
+    const float alpha = decal.color.a;
+    auto seenAfter = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            engine.step(0.05f);
+        }
+        const RenderList list = RenderList::collect(engine);
+        return list.quads.empty() ? 0.0f : list.quads[0].color.a / alpha;
+    };
+    EXPECT_EQ(RenderList::collect(engine).quads.at(0).shape, engine::SpriteShape::Round);
+    EXPECT_NEAR(seenAfter(10), 1.0f, 1e-4f) << "half a second: fully seen";
+    EXPECT_NEAR(seenAfter(30), 0.5f, 0.03f) << "two seconds: halfway through its fade";
+    engine.time().setTimeScale(0);
+    EXPECT_NEAR(seenAfter(20), 0.5f, 0.03f) << "paused time holds the fade";
+    engine.time().setTimeScale(1);
+    EXPECT_EQ(seenAfter(22), 0.0f) << "faded out: no longer drawn at all";
+
+    hole.setActive(false);
+    hole.setActive(true);
+    EXPECT_NEAR(seenAfter(2), 1.0f, 1e-4f) << "switched on again, a new hole";
+    decal.fadeSeconds = 0;
+    EXPECT_NEAR(seenAfter(200), 1.0f, 1e-4f) << "no fade time: it stays";
+}
+
+TEST_F(RenderListTest, ParticlesFaceTheCameraAtTheirSizeAndColourOfTheMomentAndGlowsGoApart) {
+    camera("eye");  // at the origin, looking along +z
+    GameObject& smokeObject = object("smoke");
+    smokeObject.transform().setPosition({0, 0, 10});
+    auto& smoke = smokeObject.addComponent<engine::ParticleSystem>();
+    smoke.settings.spreadDegrees = 0;
+    smoke.settings.speedMin = smoke.settings.speedMax = 0;
+    smoke.settings.lifetimeMin = smoke.settings.lifetimeMax = 2;
+    smoke.settings.sizeStart = 1;
+    smoke.settings.sizeEnd = 3;
+    smoke.settings.colors = {Color{1, 1, 1, 1}, Color{0, 0, 0, 0}};
+    smoke.settings.colorCount = 2;
+    smoke.emit(1);
+    GameObject& fireObject = object("fire");
+    fireObject.transform().setPosition({0, 0, 20});
+    auto& fire = fireObject.addComponent<engine::ParticleSystem>();
+    fire.settings.blend = engine::SpriteBlend::Additive;
+    fire.settings.lifetimeMin = fire.settings.lifetimeMax = 5;
+    fire.emit(3);
+    for (int i = 0; i < 20; ++i) {
+        engine.step(0.05f);  // one second: halfway through the smoke's life
+    }
+
+    const RenderList list = RenderList::collect(engine);
+    ASSERT_EQ(list.quads.size(), 1u);
+    ASSERT_EQ(list.glows.size(), 3u);
+    const auto& puff = list.quads[0];
+    EXPECT_EQ(puff.shape, engine::SpriteShape::Soft);
+    EXPECT_NEAR(puff.halfRight.x, 1.0f, 1e-3f) << "half of the size at half its life (2 of 1 to 3)";
+    EXPECT_NEAR(puff.halfUp.y, 1.0f, 1e-3f);
+    EXPECT_NEAR(puff.color.a, 0.5f, 1e-3f);
+    EXPECT_NEAR(puff.depth, 10.0f, 1e-3f);
+}
+
+TEST_F(RenderListTest, AStreakLiesAlongItsMotionAcrossTheView) {
+    camera("eye");
+    GameObject& rainObject = object("rain");
+    rainObject.transform().setPosition({0, 0.1f, 10});
+    auto& rain = rainObject.addComponent<engine::ParticleSystem>();
+    rain.settings.spreadDegrees = 0;
+    rain.settings.speedMin = rain.settings.speedMax = -10;  // down
+    rain.settings.sizeStart = rain.settings.sizeEnd = 0.02f;
+    rain.settings.stretch = 0.05f;
+    rain.emit(1);
+    engine.step(0.01f);  // falls to eye height: its fall is straight across the view
+
+    const RenderList list = RenderList::collect(engine);
+    ASSERT_EQ(list.quads.size(), 1u);
+    const auto& drop = list.quads[0];
+    EXPECT_NEAR(std::abs(drop.halfUp.normalized().y), 1.0f, 1e-3f) << "drawn along its fall";
+    EXPECT_NEAR(drop.halfUp.length(), 0.01f + 10 * 0.05f / 2, 1e-3f) << "longer by speed times stretch";
+    EXPECT_NEAR(drop.halfRight.length(), 0.01f, 1e-4f) << "as wide as its size";
+}
+
+TEST_F(RenderListTest, TheNearestLitPointLightsCountAndAFlashFadesOut) {
+    camera("eye");
+    auto light = [&](const char* name, float z) -> engine::PointLight& {
+        GameObject& o = object(name);
+        o.transform().setPosition({0, 0, z});
+        return o.addComponent<engine::PointLight>();
+    };
+    for (int i = 0; i < 5; ++i) {
+        light("lamp", 10.0f + static_cast<float>(i)).color = Color::white();
+    }
+    light("off", 1).setEnabled(false);
+    engine::PointLight& muzzle = light("muzzle", 0.5f);
+    muzzle.color = {1, 0.5f, 0, 1};
+    muzzle.intensity = 2;
+    muzzle.flash(0.1f);
+
+    RenderList list = RenderList::collect(engine);
+    ASSERT_EQ(list.pointLights.size(), RenderList::maxPointLights);
+    EXPECT_EQ(list.pointLights[0].position.z, 0.5f) << "nearest first";
+    EXPECT_EQ(list.pointLights[0].color, (Color{2, 1, 0, 1}));
+    EXPECT_EQ(list.pointLights[3].position.z, 12.0f) << "the farthest two are left out";
+    engine.step(0.05f);
+    list = RenderList::collect(engine);
+    EXPECT_NEAR(list.pointLights[0].color.r, 1.0f, 0.01f) << "half way through the flash";
+    engine.step(0.06f);
+    list = RenderList::collect(engine);
+    EXPECT_EQ(list.pointLights[0].position.z, 10.0f) << "the flash is over";
+}
+
+TEST_F(RenderListTest, MeshesCarryTheirBoundsGlowAndShadowSettings) {
+    camera("eye");
+    GameObject& o = object("orb");
+    o.transform().setLocalScale({1, 4, 2});
+    auto& orb = o.addComponent<engine::MeshRenderer>();
+    orb.mesh = engine::MeshKind::Sphere;
+    orb.emissive = true;
+    orb.castShadows = false;
+    auto& look = object("look").addComponent<engine::SceneLighting>();
+    look.zenithColor = {0, 0, 1, 1};
+    look.shadows.resolution = 512;
+
+    const RenderList list = RenderList::collect(engine);
+    ASSERT_EQ(list.meshes.size(), 1u);
+    EXPECT_FLOAT_EQ(list.meshes[0].radius, 2.0f) << "a sphere 1 across, stretched to 4";
+    EXPECT_TRUE(list.meshes[0].emissive);
+    EXPECT_FALSE(list.meshes[0].castShadows);
+    EXPECT_EQ(list.atmosphere.zenithColor, (Color{0, 0, 1, 1}));
+    EXPECT_EQ(list.atmosphere.shadows.resolution, 512);
 }
 
 } // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/render/ParticleSettings.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace vantrel {
+
+// The chapter's weather: rain from an emitter high above the player that goes where they go;
+// the drops fall in the world, not with the player.
+class WeatherBuilder {
+public:
+    static constexpr float cloudHeight = 12.0f;
+
+    // Does nothing in a scene without a "Player".
+    static void addRain(engine::Scene& scene, const engine::ParticleSettings& rain);
+};
+
+} // namespace vantrel
