@@ -43,18 +43,18 @@ engine::SceneBuilder prepareChapter(const std::filesystem::path& contentFile) {
     auto soldier = std::make_shared<const engine::CharacterAsset>(
         engine::CharacterAssetReader::load(folder / EnemyTemplateBuilder::soldierFile));
     auto skins = std::make_shared<const SkinCatalog>(SkinCatalog::load(folder / SkinCatalog::fileName));
-    const EffectPresets effects = EffectPresets::load(folder / EffectPresets::fileName);
+    auto effects = std::make_shared<const EffectPresets>(EffectPresets::load(folder / EffectPresets::fileName));
     std::optional<engine::ParticleSettings> weather;
     if (!content->look.weather.empty()) {
-        const engine::ParticleSettings* preset = effects.find(content->look.weather);
+        const engine::ParticleSettings* preset = effects->find(content->look.weather);
         if (preset == nullptr) {
             throw engine::ContentError(contentFile.string(), "look.weather", "\"" + content->look.weather + "\"",
                                        std::string("names no effect of ") + EffectPresets::fileName);
         }
         weather = *preset;
     }
-    return [content, weapons, soldier, skins, weather](engine::Scene& scene) {
-        ChapterSceneBuilder::build(scene, *content, {*weapons, *soldier, *skins});
+    return [content, weapons, soldier, skins, effects, weather](engine::Scene& scene) {
+        ChapterSceneBuilder::build(scene, *content, {*weapons, *soldier, *skins, *effects});
         if (weather) {
             WeatherBuilder::addRain(scene, *weather);
         }

@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/kits/fps/FpCamera.h"
 #include "platform/kits/fps/Inventory.h"
 #include "platform/kits/touch/ControlNames.h"
@@ -44,6 +45,7 @@ void ChapterSceneBuilder::build(engine::Scene& scene, const ChapterContent& cont
     MissionHudBuilder::build(scene, content.texts, parts);
     MissionPanelsBuilder::build(scene, content.texts, parts);
     PlayerRigBuilder::build(scene, content, looks.weapons, parts);
+    addEffectParticles(scene, looks.effects);
     MissionHudBuilder::connectPlayer(parts);
     buildPlayerBody(looks.skins, parts);
     buildEnemyTemplates(scene, content, looks.soldier, parts);
@@ -112,6 +114,23 @@ void ChapterSceneBuilder::buildManager(engine::Scene& scene, ChapterSceneParts& 
     });
     parts.pointerLock = &object.addComponent<PointerLockDuringPlay>();
     parts.pointerLock->manager = parts.manager;
+}
+
+void ChapterSceneBuilder::addEffectParticles(engine::Scene& scene, const EffectPresets& effects) {
+    struct Burst {
+        const char* object;
+        const char* preset;
+    };
+    static constexpr Burst bursts[] = {
+        {"GrenadeExplosion", "explosion"}, {"BulletImpact", "sparks"}, {"BloodParticles", "blood"}};
+    for (const Burst& b : bursts) {
+        const engine::ParticleSettings* preset = effects.find(b.preset);
+        for (const auto& root : scene.roots()) {
+            if (root->name() == b.object && preset != nullptr) {
+                root->addComponent<engine::ParticleSystem>().settings = *preset;
+            }
+        }
+    }
 }
 
 // The enemies keep their own uniform; only the player wears the skin.

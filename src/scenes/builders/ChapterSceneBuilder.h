@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/ChapterContent.h"
+#include "scenes/EffectPresets.h"
 #include "scenes/SkinCatalog.h"
 #include "scenes/WeaponModels.h"
 
@@ -20,11 +21,12 @@ struct ChapterSceneParts;
 class ChapterSceneBuilder {
 public:
     // What the chapter's content files do not say: the look of its weapons, of the enemy
-    // soldiers (figure, clips and state machine) and of the player's skins.
+    // soldiers (figure, clips and state machine), of the player's skins and of the effects.
     struct Looks {
         const WeaponModels& weapons;
         const engine::CharacterAsset& soldier;
         const SkinCatalog& skins;
+        const EffectPresets& effects;
     };
 
     static void build(engine::Scene& scene, const ChapterContent& content, const Looks& looks);
@@ -35,6 +37,8 @@ private:
     static void buildServices(engine::Scene& scene, ChapterSceneParts& parts);
     static void buildSoundManager(engine::Scene& scene);
     static void buildManager(engine::Scene& scene, ChapterSceneParts& parts);
+    // The weapons' effects (impacts, blood, the grenade's blast) burst into particles.
+    static void addEffectParticles(engine::Scene& scene, const EffectPresets& effects);
     static void buildPlayerBody(const SkinCatalog& skins, ChapterSceneParts& parts);
     static void buildEnemyTemplates(engine::Scene& scene, const ChapterContent& content,
                                     const engine::CharacterAsset& soldier, ChapterSceneParts& parts);
