@@ -37,6 +37,9 @@ void ParticleSystem::fitPool() {
 }
 
 void ParticleSystem::emit(int count) {
+    if (count <= 0) {
+        return;  // a system that never emits never takes its pool
+    }
     fitPool();
     for (int i = 0; i < count && alive_ < pool_.size(); ++i) {
         pool_[alive_++] = spawn();
@@ -47,7 +50,6 @@ void ParticleSystem::simulate(float seconds) {
     if (seconds <= 0) {
         return;
     }
-    fitPool();
     const Vec3 fall{0, -settings.gravity * seconds, 0};
     const float keep = std::max(0.0f, 1.0f - settings.drag * seconds);
     for (std::size_t i = 0; i < alive_;) {

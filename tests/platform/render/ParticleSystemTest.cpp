@@ -144,6 +144,22 @@ TEST_F(ParticleSystemTest, SwitchingTheObjectOnStartsTheEffectAfresh) {
     EXPECT_EQ(p.particles()[0].age, 0.0f);
 }
 
+TEST_F(ParticleSystemTest, ACopiedEffectTemplateBurstsWhereItIsSwitchedOn) {
+    engine::GameObject& blood = engine.createObject("BloodTemplate");
+    auto& original = blood.addComponent<ParticleSystem>();
+    original.settings.maxParticles = 12;
+    original.settings.burst = 12;
+    blood.setActive(false);
+
+    engine::GameObject& copy = engine.instantiate(blood, {4, 1, 0}, engine::Quat::identity());
+    copy.setActive(true);
+    const ParticleSystem& spray = *copy.getComponent<ParticleSystem>();
+    ASSERT_EQ(spray.particles().size(), 12u);
+    EXPECT_EQ(spray.particles()[0].position, (Vec3{4, 1, 0})) << "from the copy's place";
+    EXPECT_TRUE(original.particles().empty()) << "the template itself never emitted";
+    EXPECT_EQ(original.poolSize(), 0u) << "nor took memory for it";
+}
+
 TEST(ParticleSystemReplay, TheSameSeedGivesTheSameParticlesAndTheirDrawsDoNotReachTheGame) {
     auto play = [](std::uint64_t seed, int count) {
         engine::Engine engine(seed);
