@@ -233,5 +233,18 @@ TEST_F(ContentFolderCopy, AMissingBuildListIsNamed) {
     }
 }
 
+// The weather a chapter names must be an effect the effects file holds.
+TEST_F(ContentFolderCopy, AChapterWeatherTheEffectsLackIsNamed) {
+    copyChanged("rainGame.json", "rainGame.json", "/look/weather", "hail");
+    try {
+        GameScenes::loadContent();
+        FAIL() << "a chapter rained an effect that does not exist";
+    } catch (const engine::ContentError& e) {
+        EXPECT_EQ(e.file(), (content / "rainGame.json").string());
+        EXPECT_EQ(e.field(), "look.weather");
+        EXPECT_EQ(e.value(), "\"hail\"");
+    }
+}
+
 } // namespace
 } // namespace vantrel::testing
