@@ -3,6 +3,8 @@
 #include "platform/content/ContentFile.h"
 #include "scenes/ChapterContent.h"
 
+#include "content/JsonEdit.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -35,15 +37,7 @@ struct Broken {
 void PrintTo(const Broken& b, std::ostream* out) { *out << b.what; }
 
 std::string brokenText(const Broken& b) {
-    nlohmann::json doc = shipped();
-    const nlohmann::json::json_pointer at(b.pointer);
-    if (b.value) {
-        doc[at] = *b.value;
-    } else if (nlohmann::json& parent = doc[at.parent_pointer()]; parent.is_array()) {
-        parent.erase(std::stoul(at.back()));
-    } else {
-        parent.erase(at.back());
-    }
+    const nlohmann::json doc = contenttest::withChange(shipped(), b.pointer, b.value);
     return doc.dump();
 }
 

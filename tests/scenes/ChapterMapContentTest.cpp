@@ -3,6 +3,8 @@
 #include "platform/content/ContentFile.h"
 #include "scenes/ChapterMapContent.h"
 
+#include "content/JsonEdit.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -45,15 +47,7 @@ class BrokenChapterMapFile : public ::testing::TestWithParam<Broken> {};
 
 TEST_P(BrokenChapterMapFile, NamesTheFileTheFieldAndTheValue) {
     const Broken& b = GetParam();
-    nlohmann::json doc = shipped();
-    const nlohmann::json::json_pointer at(b.pointer);
-    if (b.value) {
-        doc[at] = *b.value;
-    } else if (nlohmann::json& parent = doc[at.parent_pointer()]; parent.is_array()) {
-        parent.erase(std::stoul(at.back()));
-    } else {
-        parent.erase(at.back());
-    }
+    const nlohmann::json doc = contenttest::withChange(shipped(), b.pointer, b.value);
     try {
         ChapterMapContent::parse(doc.dump(), fileName);
         FAIL() << b.what << ": the file was accepted";

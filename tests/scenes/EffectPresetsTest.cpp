@@ -3,6 +3,8 @@
 #include "platform/content/ContentFile.h"
 #include "scenes/EffectPresets.h"
 
+#include "content/JsonEdit.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -49,13 +51,7 @@ class BrokenEffectsFile : public ::testing::TestWithParam<Broken> {};
 
 TEST_P(BrokenEffectsFile, NamesTheFileTheFieldAndTheValue) {
     const Broken& b = GetParam();
-    nlohmann::json doc = shipped();
-    const nlohmann::json::json_pointer at(b.pointer);
-    if (b.value) {
-        doc[at] = *b.value;
-    } else {
-        doc[at.parent_pointer()].erase(at.back());
-    }
+    const nlohmann::json doc = contenttest::withChange(shipped(), b.pointer, b.value);
     try {
         EffectPresets::parse(doc.dump(), fileName);
         FAIL() << b.what << ": the file was accepted";

@@ -6,6 +6,8 @@
 #include "scenes/WeaponShopContent.h"
 #include "store/ChapterWeaponTable.h"
 
+#include "content/JsonEdit.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -32,15 +34,7 @@ struct Broken {
 void PrintTo(const Broken& b, std::ostream* out) { *out << b.file << ": " << b.what; }
 
 std::string brokenText(const Broken& b) {
-    nlohmann::json doc = nlohmann::json::parse(engine::ContentFile::readText(engine::ContentFolder::file(b.file)));
-    const nlohmann::json::json_pointer at(b.pointer);
-    if (b.value) {
-        doc[at] = *b.value;
-    } else if (nlohmann::json& parent = doc[at.parent_pointer()]; parent.is_array()) {
-        parent.erase(std::stoul(at.back()));
-    } else {
-        parent.erase(at.back());
-    }
+    const nlohmann::json doc = contenttest::withChange(nlohmann::json::parse(engine::ContentFile::readText(engine::ContentFolder::file(b.file))), b.pointer, b.value);
     return doc.dump();
 }
 

@@ -8,6 +8,8 @@
 #include "scenes/WeaponModels.h"
 #include "store/ChapterWeaponTable.h"
 
+#include "content/JsonEdit.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -68,15 +70,7 @@ class BrokenWeaponModels : public ::testing::TestWithParam<Broken> {};
 
 TEST_P(BrokenWeaponModels, NameTheFileTheFieldAndTheValue) {
     const Broken& b = GetParam();
-    nlohmann::json doc = shipped();
-    const nlohmann::json::json_pointer at(b.pointer);
-    if (b.value) {
-        doc[at] = *b.value;
-    } else if (nlohmann::json& parent = doc[at.parent_pointer()]; parent.is_array()) {
-        parent.erase(std::stoul(at.back()));
-    } else {
-        parent.erase(at.back());
-    }
+    const nlohmann::json doc = contenttest::withChange(shipped(), b.pointer, b.value);
     try {
         WeaponModels::parse(doc.dump(), WeaponModels::fileName);
         FAIL() << b.what << ": accepted";

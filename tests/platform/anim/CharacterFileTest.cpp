@@ -9,6 +9,8 @@
 #include "platform/core/LogCapture.h"
 #include "platform/core/Scene.h"
 
+#include "content/JsonEdit.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -149,13 +151,7 @@ class BrokenCharacterFile : public ::testing::TestWithParam<Broken> {};
 
 TEST_P(BrokenCharacterFile, NamesTheFileTheFieldAndTheValue) {
     const Broken& b = GetParam();
-    nlohmann::json doc = nlohmann::json::parse(engine::ContentFile::readText(engine::ContentFolder::file(soldierFile)));
-    const nlohmann::json::json_pointer at(b.pointer);
-    if (b.value) {
-        doc[at] = *b.value;
-    } else {
-        doc[at.parent_pointer()].erase(at.back());
-    }
+    const nlohmann::json doc = contenttest::withChange(nlohmann::json::parse(engine::ContentFile::readText(engine::ContentFolder::file(soldierFile))), b.pointer, b.value);
     try {
         CharacterAssetReader::parse(doc.dump(), "humanoid.json");
         FAIL() << b.what << ": the file was accepted";
