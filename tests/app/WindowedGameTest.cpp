@@ -50,18 +50,25 @@ engine::Picture windowedShot(const std::string& name, const std::string& argumen
     return engine::Picture::readPng(shot);
 }
 
+// Each test on a virtual display of its own, skipped where Xvfb is missing.
+class WindowedGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (display.missingXvfb()) {
+            GTEST_SKIP() << display.problem();
+        }
+        ASSERT_TRUE(display.ready()) << display.problem();
+    }
+
+    testing_display::VirtualDisplay display;
+};
+
 } // namespace
 
 // The real game in a real window: ten seconds of the first chapter (600 frames of 1/60 s with
 // --fixed-step, so a slow machine photographs the same moment as a fast one; --no-vsync, so a
 // fast one does not wait ten seconds for them), then its screenshot. The picture is kept in the build folder (screenshots/) for people to look at.
-TEST(WindowedGame, ChapterSceneDrawsTheWorldAndTheHud) {
-    testing_display::VirtualDisplay display;
-    if (display.missingXvfb()) {
-        GTEST_SKIP() << display.problem();
-    }
-    ASSERT_TRUE(display.ready()) << display.problem();
-
+TEST_F(WindowedGame, ChapterSceneDrawsTheWorldAndTheHud) {
     const std::filesystem::path folder = std::filesystem::path(VANTREL_BINARY).parent_path() / "screenshots";
     std::filesystem::create_directories(folder);
     const std::filesystem::path shot = folder / "rainGame-scene.png";
@@ -92,12 +99,7 @@ TEST(WindowedGame, ChapterSceneDrawsTheWorldAndTheHud) {
 
 // The first start: the consent dialog over its backdrop, its body in white with the privacy link
 // in blue, and its two answers.
-TEST(WindowedGame, TheFirstStartShowsTheConsentDialog) {
-    testing_display::VirtualDisplay display;
-    if (display.missingXvfb()) {
-        GTEST_SKIP() << display.problem();
-    }
-    ASSERT_TRUE(display.ready()) << display.problem();
+TEST_F(WindowedGame, TheFirstStartShowsTheConsentDialog) {
     const engine::Picture picture = windowedShot("consent-dialog", "", 60);
     ASSERT_EQ(picture.width(), 1280);
     EXPECT_GT(pixelsWhere(picture, 430, 140, 850, 220, accentGold), 300) << "the dialog's title";
@@ -110,12 +112,7 @@ TEST(WindowedGame, TheFirstStartShowsTheConsentDialog) {
 
 // The main menu of a fresh installation: the title, 300 coins, the player card at level 0 and the
 // front's buttons.
-TEST(WindowedGame, TheMainMenuShowsItsFront) {
-    testing_display::VirtualDisplay display;
-    if (display.missingXvfb()) {
-        GTEST_SKIP() << display.problem();
-    }
-    ASSERT_TRUE(display.ready()) << display.problem();
+TEST_F(WindowedGame, TheMainMenuShowsItsFront) {
     const engine::Picture picture = windowedShot("main-menu", "--scene VantrelMainMenu", 60);
     ASSERT_EQ(picture.width(), 1280);
     EXPECT_GT(pixelsWhere(picture, 430, 60, 850, 170, accentGold), 2000) << "the title";
@@ -127,12 +124,7 @@ TEST(WindowedGame, TheMainMenuShowsItsFront) {
 
 // The main menu's panels, opened by tests/scripts/menu-panels.play with a player's presses, each
 // photographed by the script in the same run.
-TEST(WindowedGame, TheMenusPanelsOpenedByAPlayScript) {
-    testing_display::VirtualDisplay display;
-    if (display.missingXvfb()) {
-        GTEST_SKIP() << display.problem();
-    }
-    ASSERT_TRUE(display.ready()) << display.problem();
+TEST_F(WindowedGame, TheMenusPanelsOpenedByAPlayScript) {
     const std::filesystem::path folder = std::filesystem::path(VANTREL_BINARY).parent_path() / "screenshots";
     std::filesystem::create_directories(folder);
     // The script names its pictures by file name; here they go to the screenshot folder.
