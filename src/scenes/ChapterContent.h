@@ -4,6 +4,7 @@
 #include "platform/core/Vec2.h"
 #include "platform/core/Vec3.h"
 #include "platform/render/Atmosphere.h"
+#include "scenes/Decorations.h"
 
 #include <filesystem>
 #include <map>
@@ -170,6 +171,7 @@ public:
     std::vector<Level> levels;
     KillCamera killCamera = KillCamera::None;
     Texts texts;
+    Decorations decorations;
 
     // Reads and checks `path`. Throws ContentError (file, field, value) for a file that cannot
     // be read, is not JSON, or has any field missing, of the wrong type or out of range.

@@ -48,7 +48,7 @@ std::string formatted(float value) {
 ChapterContent ChapterContentParser::read(const engine::ContentReader& root) {
     const engine::ContentReader r =
         root.object({"look", "arena", "player", "weapons", "killCamera", "enemyTemplates", "waypointLists",
-                     "levels", "texts"});
+                     "levels", "texts", "decorations"});
     ChapterContent out;
     out.file = r.file();
     out.look = look(r.field("look"));
@@ -64,6 +64,7 @@ ChapterContent ChapterContentParser::read(const engine::ContentReader& root) {
         out.levels.push_back(level(l, out));
     }
     out.texts = texts(r.field("texts"));
+    out.decorations = Decorations::read(r.field("decorations"));
     return out;
 }
 

@@ -53,6 +53,7 @@ engine::SceneBuilder prepareChapter(const std::filesystem::path& contentFile) {
         }
         weather = *preset;
     }
+    content->decorations.check(contentFile.string(), *effects, *soldier);
     return [content, weapons, soldier, skins, effects, weather](engine::Scene& scene) {
         ChapterSceneBuilder::build(scene, *content, {*weapons, *soldier, *skins, *effects});
         if (weather) {

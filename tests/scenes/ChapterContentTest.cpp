@@ -98,7 +98,21 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"a start facing away from the first enemies", "/levels/1/playerSpawn/yaw", J(-130),
                "levels[1].playerSpawn.yaw", "-130", "face its first stage's enemies"},
         Broken{"an unknown kill camera", "/killCamera", J("slowmo"), "killCamera", "\"slowmo\"", "one of"},
-        Broken{"a list where an object belongs", "/arena/crates", J::array(), "arena.crates", "[]", "object"}),
+        Broken{"a list where an object belongs", "/arena/crates", J::array(), "arena.crates", "[]", "object"},
+        Broken{"a decoration of no known kind", "/decorations/items/0/kind", J("fountain"), "decorations.items[0].kind",
+               "\"fountain\"", "one of"},
+        Broken{"a field of another kind of decoration", "/decorations/items/1/effect", J("steam"),
+               "decorations.items[1].effect", "\"steam\"", "not a field"},
+        Broken{"a spinner turning about nothing", "/decorations/items/1/axis", J::array({0, 0, 0}),
+               "decorations.items[1].axis", "[0,0,0]", "not zero"},
+        Broken{"gestures without triggers", "/decorations/items/6/triggers", J::array(),
+               "decorations.items[6].triggers", "a list of 0 entries", "at least 1"},
+        Broken{"gestures waiting less long at most than at least", "/decorations/items/6/maxSeconds", J(0.5),
+               "decorations.items[6].maxSeconds", "0.5", "from 1"},
+        Broken{"a route of one point", "/decorations/items/7/points", J::array({J::array({0, 12, 0})}),
+               "decorations.items[7].points", "a list of 1 entries", "at least 2"},
+        Broken{"a model shape of no known mesh", "/decorations/items/0/model/0/mesh", J("cone"),
+               "decorations.items[0].model[0].mesh", "\"cone\"", "one of"}),
     [](const ::testing::TestParamInfo<Broken>& param) {
         std::string name = param.param.what;
         for (char& c : name) {

@@ -17,6 +17,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "scenes/builders/ArenaBuilder.h"
 #include "scenes/builders/CharacterFigureBuilder.h"
+#include "scenes/builders/DecorationBuilder.h"
 #include "scenes/builders/ChapterSceneParts.h"
 #include "scenes/builders/EnemyTemplateBuilder.h"
 #include "scenes/builders/LevelBuilder.h"
@@ -46,6 +47,7 @@ void ChapterSceneBuilder::build(engine::Scene& scene, const ChapterContent& cont
     MissionPanelsBuilder::build(scene, content.texts, parts);
     PlayerRigBuilder::build(scene, content, looks.weapons, parts);
     addEffectParticles(scene, looks.effects);
+    DecorationBuilder::build(scene, content.decorations, {looks.effects, looks.soldier});
     MissionHudBuilder::connectPlayer(parts);
     buildPlayerBody(looks.skins, parts);
     buildEnemyTemplates(scene, content, looks.soldier, parts);
