@@ -28,31 +28,58 @@ bool interactable(const Behaviour& control) {
 }
 } // namespace
 
-void UiHitTest::collectCanvases(GameObject& object, std::vector<Canvas*>& out) {
-    if (!object.activeInHierarchy()) {
-        return;
-    }
-    if (Canvas* canvas = object.getComponent<Canvas>(); canvas != nullptr && canvas->isActiveAndEnabled()) {
-        if (canvas->mode == Canvas::Mode::ScreenOverlay) {
-            out.push_back(canvas);
+bool UiHitTest::insideLiveCanvas(const GameObject& object) {
+    for (const GameObject* up = object.parent(); up != nullptr; up = up->parent()) {
+        if (live<Canvas>(*up) != nullptr) {
+            return true;
         }
-        return;
     }
-    for (const auto& child : object.children()) {
-        collectCanvases(*child, out);
+    return false;
+}
+
+std::vector<std::size_t> UiHitTest::treePlace(const GameObject& object) {
+    std::vector<std::size_t> place;
+    const GameObject* at = &object;
+    for (const GameObject* up = at->parent(); up != nullptr; at = up, up = up->parent()) {
+        const auto& siblings = up->children();
+        place.push_back(static_cast<std::size_t>(
+            std::find_if(siblings.begin(), siblings.end(), [at](const auto& c) { return c.get() == at; }) - siblings.begin()));
     }
+    const auto& roots = at->scene().roots();
+    place.push_back(static_cast<std::size_t>(
+        std::find_if(roots.begin(), roots.end(), [at](const auto& c) { return c.get() == at; }) - roots.begin()));
+    std::reverse(place.begin(), place.end());
+    return place;
 }
 
 std::vector<Canvas*> UiHitTest::overlayCanvases(Engine& engine) {
-    std::vector<Canvas*> out;
     // The persistent scene's overlays (loading screens, adverts) come after the level's, so
-    // they lie on top when the sort orders tie.
-    for (Scene* scene : {&engine.scenes().active(), &engine.scenes().persistent()}) {
-        for (const auto& root : scene->roots()) {
-            collectCanvases(*root, out);
+    // they lie on top when the sort orders tie; within a scene, in tree order.
+    struct Entry {
+        Canvas* canvas;
+        int scene;
+        std::vector<std::size_t> place;
+    };
+    const Scene* scenes[] = {&engine.scenes().active(), &engine.scenes().persistent()};
+    std::vector<Entry> found;
+    for (Canvas* canvas : Canvas::live(engine)) {
+        const GameObject& object = canvas->gameObject();
+        const auto scene = std::find(std::begin(scenes), std::end(scenes), &object.scene());
+        if (canvas->mode != Canvas::Mode::ScreenOverlay || scene == std::end(scenes) || insideLiveCanvas(object)) {
+            continue;
         }
+        found.push_back({canvas, static_cast<int>(scene - std::begin(scenes)), treePlace(object)});
     }
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) {
+        if (a.canvas->sortOrder != b.canvas->sortOrder) return a.canvas->sortOrder < b.canvas->sortOrder;
+        if (a.scene != b.scene) return a.scene < b.scene;
+        return a.place < b.place;
+    });
+    std::vector<Canvas*> out;
+    out.reserve(found.size());
+    for (const Entry& e : found) {
+        out.push_back(e.canvas);
+    }
     return out;
 }
 

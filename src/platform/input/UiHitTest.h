@@ -2,6 +2,7 @@
 
 #include "platform/core/Vec2.h"
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -38,7 +39,10 @@ public:
     static std::optional<Rect> catchArea(const GameObject& object);
 
 private:
-    static void collectCanvases(GameObject& object, std::vector<Canvas*>& out);
+    // Whether a live canvas holds `object` (its widgets are that canvas's).
+    static bool insideLiveCanvas(const GameObject& object);
+    // Where `object` comes in its scene's tree order: its root's index, then each child's.
+    static std::vector<std::size_t> treePlace(const GameObject& object);
     static const GameObject* objectAt(const std::vector<Canvas*>& canvases, Vec2 canvasPoint);
     static void topmostIn(const GameObject& object, Vec2 point, const GameObject*& top);
     static Behaviour* liveControlOn(const GameObject& object);

@@ -1,7 +1,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/InputState.h"
+#include "platform/input/UiHitTest.h"
 #include "platform/input/UiPointer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -327,4 +329,40 @@ TEST(InputSource, ClicksDuringTheEngineStepAndSurvivesSceneLoads) {
     source.state.endTouch(0, {100, 100});
     engine.step(1.0f / 60);
     EXPECT_EQ(clicked, 1);
+}
+
+// The hit tests keep a list of live canvases rather than walking the scenes: it must give the
+// walk's answer, bottom first: sort order, then the persistent scene above the level, then tree
+// order; nothing nested in a live canvas, off, destroyed or drawn in the world.
+TEST(OverlayCanvases, ComeInDrawingOrderAndOnlyWhileLive) {
+    Engine engine;
+    auto overlay = [&](const std::string& name, int order, GameObject* parent = nullptr) -> GameObject& {
+        GameObject& o = engine.createObject(name, parent);
+        o.addComponent<Canvas>().sortOrder = order;
+        return o;
+    };
+    GameObject& group = engine.createObject("Group");
+    GameObject& kept = overlay("Kept", 0);
+    engine.scenes().keepAcrossLoads(kept);
+    overlay("First", 0);
+    GameObject& second = overlay("Second", 0, &group);  // made last, but Group is the first root
+    GameObject& top = overlay("Top", 3);
+    overlay("Nested", 9, &top);
+    GameObject& world = overlay("World", 0);
+    world.getComponent<Canvas>()->mode = Canvas::Mode::WorldSpace;
+    GameObject& gone = overlay("Gone", 1);
+    engine.step(1.0f / 60.0f);
+
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const Canvas* c : engine::UiHitTest::overlayCanvases(engine)) out.push_back(c->gameObject().name());
+        return out;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Second", "First", "Kept", "Gone", "Top"}));
+    second.setActive(false);
+    engine.destroy(gone);
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(names(), (std::vector<std::string>{"First", "Kept", "Top"}));
+    top.getComponent<Canvas>()->setEnabled(false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"First", "Kept", "Nested"})) << "a canvas off frees what it held";
 }
