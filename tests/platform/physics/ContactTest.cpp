@@ -180,3 +180,23 @@ TEST_F(ContactTest, HandlersMayDestroyOrSwitchOffWhatTheyTouch) {
     auto hit = world.raycast({0, 5, 0}, Vec3::down(), 10, engine::QueryTriggers::Collide);
     EXPECT_FALSE(hit && hit->object == &volume) << "switched off, it left the world";
 }
+
+// Still and kinematic solids are left out of the pairs, but a shape that follows a body meets
+// the floor again as soon as that body is simulated.
+TEST_F(ContactTest, AShapeOnABodyThatStopsBeingKinematicMeetsTheFloorItRestsOn) {
+    floor();
+    GameObject& crate = engine.createObject("crate");
+    crate.transform().setPosition({0, 3, 0});
+    auto& body = crate.addComponent<Rigidbody>();
+    body.setKinematic(true);
+    crate.addComponent<engine::SphereCollider>(0.25f);
+    GameObject& foot = engine.createObject("foot", &crate);
+    foot.transform().setLocalPosition({0, -2.9f, 0});  // already in the floor's face
+    foot.addComponent<BoxCollider>(Vec3{0.4f, 0.4f, 0.4f});
+    auto& footLog = foot.addComponent<ContactLog>();
+    run(0.5f);
+    EXPECT_THAT(footLog.collisionNames(), IsEmpty()) << "kinematic: nothing to report";
+    body.setKinematic(false);
+    run(0.1f);
+    EXPECT_THAT(footLog.collisionNames(), ElementsAre("floor"));
+}

@@ -1,5 +1,6 @@
 #include "platform/physics/bullet/BulletWorld.h"
 
+#include "platform/physics/bullet/BodyEntry.h"
 #include "platform/physics/bullet/ColliderEntry.h"
 #include "platform/physics/bullet/IgnoredPairs.h"
 
@@ -15,8 +16,18 @@ public:
             (b->m_collisionFilterGroup & a->m_collisionFilterMask) == 0) {
             return false;
         }
-        const ColliderEntry* ea = entryOf(static_cast<const btCollisionObject*>(a->m_clientObject));
-        const ColliderEntry* eb = entryOf(static_cast<const btCollisionObject*>(b->m_clientObject));
+        const auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
+        const auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
+        // Two solids of which neither is simulated nor follows a simulated body (still ones,
+        // kinematic ones: the player's character, pickups) neither push each other nor report a
+        // contact: no pair, so the narrow phase does not test them against the floor each step.
+        const ColliderEntry* ea = entryOf(oa);
+        const ColliderEntry* eb = entryOf(ob);
+        auto followsDynamic = [](const ColliderEntry* e) { return e != nullptr && e->body != nullptr && e->body->dynamic(); };
+        if (oa != nullptr && ob != nullptr && oa->isStaticOrKinematicObject() && ob->isStaticOrKinematicObject() &&
+            oa->hasContactResponse() && ob->hasContactResponse() && !followsDynamic(ea) && !followsDynamic(eb)) {
+            return false;
+        }
         if (ea == nullptr || eb == nullptr) {
             return true;
         }

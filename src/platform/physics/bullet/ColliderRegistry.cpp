@@ -145,6 +145,12 @@ void ColliderRegistry::reconfigure(Rigidbody& rigidbody) {
     BodySetup::apply(*body, gravity_);
     bullet_.add(*body->body, true);
     BodySetup::wake(*body);
+    // Whether the shapes that follow it pair with still things depends on the body being dynamic.
+    for (const auto& entry : colliders_) {
+        if (entry->body == body && !entry->isBodyShape() && entry->object != nullptr) {
+            bullet_.refilter(*entry->object);
+        }
+    }
 }
 
 void ColliderRegistry::ignore(Collider& a, Collider& b, bool ignore) {
