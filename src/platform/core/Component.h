@@ -3,6 +3,7 @@
 #include "platform/core/ComponentAllocator.h"
 #include "platform/core/Object.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -41,11 +42,14 @@ public:
 
 private:
     friend class GameObject;
-    // What the engine knows of a component's most-derived class, one record per class.
+    // What the engine knows of a component's most-derived class, one record per class. `index`
+    // numbers the classes from 1 (0: not numbered yet) for GameObject's type checks.
     struct Kind {
         std::unique_ptr<Component> (*clone)(const Component&);
         std::size_t size;
+        std::uint32_t index;
     };
+    static std::uint32_t nextKindIndex();
 
     GameObject* owner_ = nullptr;
     const Kind* kind_ = nullptr;

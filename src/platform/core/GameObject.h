@@ -6,6 +6,7 @@
 #include "platform/core/Transform.h"
 
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -99,7 +100,11 @@ private:
         return std::make_unique<T>(static_cast<const T&>(c));
     }
     template <class T>
-    static constexpr Component::Kind kindOf{&GameObject::cloneAs<T>, sizeof(T)};
+    static inline const Component::Kind kindOf{&GameObject::cloneAs<T>, sizeof(T), Component::nextKindIndex()};
+    // `c` as a T, or nullptr. A class's answer for each kind of component is worked out once (a
+    // dynamic_cast) and then looked up: finding components by type is the engine's commonest query.
+    template <class T>
+    static T* as(Component* c);
     void attach(std::unique_ptr<Component> component);
     // Adopts a component without running its lifecycle (copies, scene building).
     Component& adopt(std::unique_ptr<Component> component);
@@ -146,9 +151,31 @@ T& GameObject::addComponent(Args&&... args) {
 }
 
 template <class T>
+T* GameObject::as(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        const Component::Kind* kind = c->kind_;
+        if (kind == nullptr || kind->index == 0) {
+            return dynamic_cast<T*>(c);
+        }
+        static std::vector<std::int8_t> isA;  // by kind index: -1 not known yet, 0 no, 1 yes
+        if (kind->index >= isA.size()) {
+            isA.resize(kind->index + 1, -1);
+        }
+        std::int8_t& known = isA[kind->index];
+        if (known < 0) {
+            known = dynamic_cast<T*>(c) != nullptr ? 1 : 0;
+        }
+        return known != 0 ? static_cast<T*>(c) : nullptr;
+    } else {
+        // An interface beside Component (a listener, a hit handler): a cross cast.
+        return dynamic_cast<T*>(c);
+    }
+}
+
+template <class T>
 T* GameObject::getComponent() const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = as<T>(c.get())) {
             return t;
         }
     }
@@ -159,7 +186,7 @@ template <class T>
 std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = as<T>(c.get())) {
             out.push_back(t);
         }
     }
@@ -172,7 +199,7 @@ void GameObject::collectInChildren(std::vector<T*>& out, bool includeInactive, b
         return;
     }
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = as<T>(c.get())) {
             out.push_back(t);
             if (firstOnly) {
                 return;
