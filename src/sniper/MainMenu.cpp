@@ -14,10 +14,13 @@ using Store = GameConstants;
 } // namespace
 
 void MainMenu::onCreate() {
-    if (engine::SettingsStore::active().getInt(PrefKeys::firstTime) != 0) {
+    if (engine::SettingsStore::active().getInt(PrefKeys::firstTime) == 0) {
+        firstRun();
         return;
     }
-    firstRun();
+    // The chapters' first start, which this one then skips, gives no sniper rifle: rifle 0 is
+    // the one in use from the start, so it is owned whoever handed out the starter kit.
+    Store::setSniperUnlock(0, 1);
 }
 
 // The first of the two modes' menus to run hands out the starter kit; this one then plays

@@ -29,7 +29,7 @@ constexpr float valueX = 760;
 constexpr float captionWidth = 300;
 constexpr float valueWidth = 180;
 constexpr float rowSize = 30;
-constexpr float costY = -150;
+constexpr float costY = -190;
 
 engine::Ref<engine::Text> statRow(engine::GameObject& parent, const std::string& name, float y, const std::string& caption,
                                   const ShopStyle::Look& look) {
