@@ -98,11 +98,11 @@ SecondModeContent::Shop SecondModeContent::readShop(const engine::ContentReader&
 SecondModeContent::ShopTexts SecondModeContent::readTexts(const engine::ContentReader& r) {
     const engine::ContentReader t =
         r.object({"sniperRifles", "assaultRifles", "power", "recoil", "stability", "maxZoom", "reload", "capacity", "cost",
-                  "nextLevel", "buy", "use", "upgrade", "buyUpgrade", "ok", "watchVideo"});
+                  "levelCost", "nextLevel", "buy", "use", "upgrade", "buyUpgrade", "ok", "watchVideo"});
     auto text = [&t](std::string_view name) { return t.field(name).text(false); };
     return {text("sniperRifles"), text("assaultRifles"), text("power"),   text("recoil"),
             text("stability"),    text("maxZoom"),       text("reload"),  text("capacity"),
-            text("cost"),         text("nextLevel"),     text("buy"),     text("use"),
+            text("cost"),         text("levelCost"),     text("nextLevel"),     text("buy"),     text("use"),
             text("upgrade"),      text("buyUpgrade"),    text("ok"),      text("watchVideo")};
 }
 

@@ -55,7 +55,8 @@ public:
         std::string maxZoom;
         std::string reload;
         std::string capacity;
-        std::string cost;
+        std::string cost;       // the upgrade panel's: the next level's price
+        std::string levelCost;  // the weapons panel's: the table's cost of the level reached
         std::string nextLevel;
         std::string buy;
         std::string use;

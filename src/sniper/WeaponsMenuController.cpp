@@ -112,13 +112,17 @@ void WeaponsMenuController::selectGun(const Family& f, int i) {
     setShown(buyBtn, !owned);
     setShown(upgradeBtn, owned && f.inUse() == i);
     setShown(selectBtn, owned && f.inUse() != i);
-    if (!owned && WeaponPrice) {
-        WeaponPrice->setText(std::to_string(priceOf(this->*f.prices, i)));
+    if (WeaponPrice) {
+        if (engine::GameObject* panel = WeaponPrice->gameObject().parent()) {
+            panel->setActive(!owned);
+        }
+        if (!owned) {
+            WeaponPrice->setText(std::to_string(priceOf(this->*f.prices, i)));
+        }
     }
     (this->*f.showStats)(i);
     setShown(maxZoom, f.zoomRow);
-    setShown(SniperList, f.menu == 0);
-    setShown(AssaultList, f.menu == 1);
+    showFamily(f.menu);
 }
 
 void WeaponsMenuController::BuyGun() {
@@ -169,6 +173,17 @@ void WeaponsMenuController::SelectredGunStatsAssault(int sniper) {
     const auto& row = Store::getUpdatesAssault(sniper, std::clamp(Store::GetAssaultLevelUpdate(sniper), 0, 3));
     stats.showStats(row);
     stats.showCostAndLevel(row);
+}
+
+void WeaponsMenuController::showFamily(int menu) {
+    setShown(SniperList, menu == 0);
+    setShown(AssaultList, menu == 1);
+    if (SniperTab) {
+        SniperTab->color = menu == 0 ? chosenTabColor : tabColor;
+    }
+    if (AssaultTab) {
+        AssaultTab->color = menu == 1 ? chosenTabColor : tabColor;
+    }
 }
 
 void WeaponsMenuController::showCash() {

@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "sniper/RifleStatLabels.h"
 
@@ -32,6 +33,7 @@ public:
     engine::Ref<engine::GameObject> buyBtn;
     engine::Ref<engine::GameObject> selectBtn;
     engine::Ref<engine::GameObject> upgradeBtn;
+    // Its parent is the price panel, shown only for a rifle not owned.
     engine::Ref<engine::Text> WeaponPrice;
     engine::Ref<engine::GameObject> AllWeapons;
     engine::Ref<engine::GameObject> AlertDialog;
@@ -40,6 +42,11 @@ public:
     // The rifle buttons of each family: the row of the family shown is shown.
     engine::Ref<engine::GameObject> SniperList;
     engine::Ref<engine::GameObject> AssaultList;
+    // The family tabs: the one of the family shown wears chosenTabColor.
+    engine::Ref<engine::Image> SniperTab;
+    engine::Ref<engine::Image> AssaultTab;
+    engine::Color tabColor;
+    engine::Color chosenTabColor;
     RifleStatLabels stats;
 
     void onEnable() override;
@@ -66,6 +73,7 @@ private:
     void showOnly(const std::vector<engine::Ref<engine::GameObject>>& shown, int g);
     void selectGun(const Family& f, int i);
     void showCash();
+    void showFamily(int menu);
 };
 
 } // namespace vantrel

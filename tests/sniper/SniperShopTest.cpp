@@ -50,6 +50,7 @@ TEST_F(SniperShop, ExactlyThePriceBuysTheRifleWhichIsThenOfferedForUse) {
     EXPECT_EQ(Store::getSniperUnlock(1), 1);
     EXPECT_EQ(text("Canvas/WeaponsMenu/WeaponsPage/Header/Coins"), "0");
     EXPECT_EQ(actions(), (std::array{false, true, false}));
+    EXPECT_FALSE(shown(w("PricePanel"))) << "an owned rifle has no price";
     EXPECT_EQ(Store::getGunSniper(), 0) << "buying does not put the rifle in use";
 }
 

@@ -18,7 +18,8 @@ constexpr Vec2 gridCentre{960, 560};
 constexpr int columns = 3;
 constexpr Vec2 buttonSize{420, 170};
 constexpr float spacing = 40;
-constexpr Vec2 lockSize{90, 90};
+constexpr Vec2 lockSize{80, 80};
+constexpr Vec2 lockAt{0, 24};
 constexpr Vec2 goAt{960, 130};
 constexpr Vec2 goSize{520, 130};
 const engine::Color lockColor{1, 1, 1, 0.85f};
@@ -78,9 +79,9 @@ engine::GameObject& SniperLevelPanelBuilder::levelButton(engine::GameObject& gri
     auto& pulse = face.gameObject().addComponent<ButtonPulse>();
     pulse.face = &face;
     pulse.glow = content.colors.accent;
-    engine::Image& lock = UiFactory::panel(face.gameObject(), "Lock", {0, 0}, lockSize, lockColor);
+    engine::Image& lock = UiFactory::panel(face.gameObject(), "Lock", lockAt, lockSize, lockColor);
     lock.sprite = "lock";
-    MenuWidgets::label(face.gameObject(), "Caption", {0, -buttonSize.y / 2 + 36}, content.levels.caption + std::to_string(i + 1),
+    MenuWidgets::label(face.gameObject(), "Caption", {0, -buttonSize.y / 2 + 32}, content.levels.caption + std::to_string(i + 1),
                        40, content.colors.text);
     return face.gameObject();
 }

@@ -81,16 +81,22 @@ void SniperWeaponsPanelBuilder::buildBrowsing(WeaponsMenuController& shop, engin
     }
     shop.SniperList = &sniperRow;
     shop.AssaultList = &assaultRow;
-    ShopPageBuilder::button(area, "SniperTab", sniperTabAt, tabSize, content.shop.texts.sniperRifles, look,
+    shop.tabColor = look.button;
+    shop.chosenTabColor = look.accent;
+    shop.SniperTab = ShopPageBuilder::button(area, "SniperTab", sniperTabAt, tabSize, content.shop.texts.sniperRifles, look,
                             on(self, [](WeaponsMenuController& s) {
                                 s.SelectSniperGunMenu();
                                 s.SelectSniperGun(s.sniperGunSelected);
-                            }));
-    ShopPageBuilder::button(area, "AssaultTab", assaultTabAt, tabSize, content.shop.texts.assaultRifles, look,
+                            }))
+                         .gameObject()
+                         .getComponent<engine::Image>();
+    shop.AssaultTab = ShopPageBuilder::button(area, "AssaultTab", assaultTabAt, tabSize, content.shop.texts.assaultRifles, look,
                             on(self, [](WeaponsMenuController& s) {
                                 s.SelectAssaultGunMenu();
                                 s.SelectAssaultGun(s.assaultGunSelected);
-                            }));
+                            }))
+                          .gameObject()
+                          .getComponent<engine::Image>();
     assaultRow.setActive(false);
 }
 
@@ -98,7 +104,7 @@ void SniperWeaponsPanelBuilder::buildActions(WeaponsMenuController& shop, engine
                                              const SecondModeContent& content) {
     const ShopStyle::Look& look = content.shop.style.look;
     const SecondModeContent::ShopTexts& t = content.shop.texts;
-    const RifleShopParts::StatColumn column = RifleShopParts::statColumn(area, content, t.cost, "");
+    const RifleShopParts::StatColumn column = RifleShopParts::statColumn(area, content, t.levelCost, "");
     shop.stats = column.labels;
     shop.maxZoom = column.maxZoomRow;
     shop.WeaponPrice = &ShopPageBuilder::price(area, RifleShopParts::priceAt, look);
