@@ -1,3 +1,4 @@
+#include "frontend/PanelStack.h"
 #include "missions/AlertDialogController.h"
 #include "sniper/MainMenu.h"
 #include "sniper/SniperMenuFixture.h"
@@ -67,6 +68,13 @@ TEST_F(SniperShop, OneCoinShortOpensTheAlertOverAHiddenShopAndOkBringsItBack) {
     tap("Canvas/WeaponsMenu/WeaponsPage/AlertDialog/Dialog/Ok");
     EXPECT_FALSE(shown("Canvas/WeaponsMenu/WeaponsPage/AlertDialog"));
     EXPECT_TRUE(shown(weapons));
+
+    tap(w("Buy"));
+    PanelStack::find(engine.scenes().active())->back();
+    EXPECT_FALSE(shown("Canvas/WeaponsMenu/WeaponsPage/AlertDialog")) << "Esc closes the dialog first";
+    EXPECT_TRUE(shown(weapons));
+    PanelStack::find(engine.scenes().active())->back();
+    EXPECT_TRUE(shown("Canvas/MainPanel")) << "then the panel";
 }
 
 TEST_F(SniperShop, TheWatchVideoButtonAsksTheMenuForARewardedVideo) {

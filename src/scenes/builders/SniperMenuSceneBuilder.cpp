@@ -1,6 +1,7 @@
 #include "scenes/builders/SniperMenuSceneBuilder.h"
 
 #include "frontend/MenuPanel.h"
+#include "frontend/PanelStack.h"
 #include "frontend/SoundManager_Script.h"
 #include "frontend/VolumeAdjustmentScript.h"
 #include "missions/vantrel_moneyManagerScript.h"
@@ -48,6 +49,8 @@ std::function<void()> swap(ObjectRef from, ObjectRef to) {
 
 void SniperMenuSceneBuilder::build(engine::Scene& scene, const SecondModeContent& content) {
     MenuWidgets::sceneServices(scene, content.colors);
+    // Esc leaves the panel shown last (MenuPanel).
+    PanelStack::in(scene);
     MainMenu& menu = buildMenuScript(scene, content);
     engine::GameObject& canvas = UiFactory::overlay(scene, "Canvas", 0).gameObject();
     menu.MainPanel = &buildMainPanel(canvas, content, menu);

@@ -1,5 +1,6 @@
 #include "scenes/builders/SniperWeaponsPanelBuilder.h"
 
+#include "frontend/MenuPanel.h"
 #include "missions/AlertDialogController.h"
 #include "platform/ui/Image.h"
 #include "scenes/builders/MenuWidgets.h"
@@ -137,7 +138,9 @@ void SniperWeaponsPanelBuilder::buildAlert(WeaponsMenuController& shop, engine::
         setShown(dialog, false);
         setShown(area, true);
     };
-    ShopPageBuilder::button(box, "Ok", {-220, -100}, {360, 100}, content.shop.texts.ok, look, close);
+    engine::Button& ok = ShopPageBuilder::button(box, "Ok", {-220, -100}, {360, 100}, content.shop.texts.ok, look, close);
+    // Esc closes the dialog first, so leaving the panel never strands it over the next visit.
+    shade.addComponent<MenuPanel>().backButton = &ok;
     const Ref<MainMenu> owner = &menu;
     engine::Button& watch =
         ShopPageBuilder::button(box, "WatchVideo", {220, -100}, {360, 100}, content.shop.texts.watchVideo, look, [owner, close] {
