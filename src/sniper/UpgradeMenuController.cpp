@@ -79,6 +79,11 @@ void UpgradeMenuController::show(const Family& f) {
     const int rifle = f.inUse();
     showOnly(this->*f.models, rifle);
     showOnly(this->*f.otherModels, -1);
+    if (GunNameText) {
+        const Objects& models = this->*f.models;
+        const bool known = rifle >= 0 && rifle < static_cast<int>(models.size()) && models[static_cast<std::size_t>(rifle)];
+        GunNameText->setText(known ? models[static_cast<std::size_t>(rifle)]->name() : std::string());
+    }
     showStats(f, rifle);
     setShown(maxZoom, f.zoomRow);
 }

@@ -27,6 +27,8 @@ public:
     engine::Ref<engine::GameObject> UpdateButton;
     engine::Ref<engine::GameObject> maxZoom;
     RifleStatLabels stats;
+    // The name of the rifle shown (its display object's name).
+    engine::Ref<engine::Text> GunNameText;
     // The coin label of the panel's header, written after a purchase.
     engine::Ref<engine::Text> HeaderCash;
 

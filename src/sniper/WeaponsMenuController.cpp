@@ -19,6 +19,13 @@ void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     }
 }
 
+void showName(const engine::Ref<engine::Text>& label, const Objects& models, int i) {
+    if (label) {
+        const bool known = i >= 0 && i < static_cast<int>(models.size()) && models[static_cast<std::size_t>(i)];
+        label->setText(known ? models[static_cast<std::size_t>(i)]->name() : std::string());
+    }
+}
+
 int priceOf(const std::vector<int>& prices, int i) {
     return i >= 0 && i < static_cast<int>(prices.size()) ? prices[static_cast<std::size_t>(i)] : 0;
 }
@@ -108,6 +115,7 @@ void WeaponsMenuController::selectGun(const Family& f, int i) {
     MenuSelected = f.menu;
     this->*f.browsed = i;
     showOnly(this->*f.models, i);
+    showName(GunNameText, this->*f.models, i);
     const bool owned = f.owned(i) == 1;
     setShown(buyBtn, !owned);
     setShown(upgradeBtn, owned && f.inUse() == i);

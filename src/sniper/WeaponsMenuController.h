@@ -48,6 +48,8 @@ public:
     engine::Color tabColor;
     engine::Color chosenTabColor;
     RifleStatLabels stats;
+    // The name of the rifle shown (its display object's name).
+    engine::Ref<engine::Text> GunNameText;
 
     void onEnable() override;
 

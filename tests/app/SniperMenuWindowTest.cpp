@@ -74,7 +74,8 @@ TEST_F(SniperMenuWindow, TheMenuTheRifleShopAndTheLevelPanel) {
     EXPECT_GT(pixelsWhere(shop, 150, 340, 700, 520, nearBlack), 2000) << "the rifle's dark metal and scope on the stage";
     EXPECT_EQ(pixelsWhere(shop, 150, 560, 700, 700, nearBlack), 0) << "below it only the wall";
     EXPECT_GT(pixelsWhere(shop, 1140, 230, 1215, 450, accentGold), 100) << "the stat values";
-    EXPECT_GT(pixelsWhere(shop, 1050, 175, 1160, 210, accentGold), 100) << "its level";
+    EXPECT_GT(pixelsWhere(shop, 980, 175, 1100, 210, accentGold), 100) << "its level";
+    EXPECT_GT(pixelsWhere(shop, 970, 135, 1110, 170, bright), 150) << "its name";
 
     const engine::Picture levels = engine::Picture::readPng(folder / "sniper-levels.png");
     EXPECT_EQ(pixelsWhere(levels, 290, 250, 370, 300, bright), 0) << "level 1 open: no lock";

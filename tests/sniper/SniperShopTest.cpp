@@ -46,6 +46,7 @@ TEST_F(SniperShop, ExactlyThePriceBuysTheRifleWhichIsThenOfferedForUse) {
     EXPECT_EQ(actions(), (std::array{true, false, false}));
     EXPECT_EQ(text(w("PricePanel/Price")), "1000");
     EXPECT_EQ(modelsShown(weapons), std::vector<std::string>{"VIPER-9"});
+    EXPECT_EQ(text(w("GunName")), "VIPER-9");
     tap(w("Buy"));
     EXPECT_EQ(Store::getCash(), 0);
     EXPECT_EQ(Store::getSniperUnlock(1), 1);
@@ -184,6 +185,7 @@ TEST_F(SniperShop, TheUpgradePanelFromTheAssaultSideShowsTheAssaultRifleInUse) {
     ASSERT_TRUE(shown(upgrades));
     EXPECT_FALSE(shown("Canvas/WeaponsMenu"));
     EXPECT_EQ(modelsShown(upgrades), std::vector<std::string>{"RK-TP-89"}) << "the rifle in use, not the browsed one";
+    EXPECT_EQ(text(u("GunName")), "RK-TP-89");
     EXPECT_FALSE(shown(u("MaxZoomRow")));
     EXPECT_EQ(text(u("Power")), "25");
     EXPECT_EQ(text(u("Cost")), "1350");

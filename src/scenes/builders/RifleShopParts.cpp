@@ -17,10 +17,13 @@ using engine::Vec2;
 
 // The rifles lie side on at first.
 constexpr float sideOn = 90;
-constexpr Vec2 columnAt{600, -40};
-constexpr Vec2 columnSize{620, 720};
+constexpr Vec2 columnAt{600, -20};
+constexpr Vec2 columnSize{620, 760};
+constexpr Vec2 nameAt{600, 310};
+constexpr float nameSize = 44;
 constexpr Vec2 levelCaptionAt{470, 250};
 constexpr Vec2 levelAt{700, 250};
+constexpr Vec2 levelAloneAt{600, 250};
 constexpr float levelSize = 40;
 constexpr float firstRowY = 170;
 constexpr float rowStep = 58;
@@ -47,11 +50,13 @@ RifleShopParts::StatColumn RifleShopParts::statColumn(engine::GameObject& page, 
     const SecondModeContent::ShopTexts& t = content.shop.texts;
     StatColumn out;
     UiFactory::panel(page, "Details", columnAt, columnSize, look.panel);
+    out.name = &ShopPageBuilder::label(page, "GunName", nameAt, columnSize.x - 40, "", nameSize, look.text);
     if (!levelCaption.empty()) {
         ShopPageBuilder::label(page, "LevelCaption", levelCaptionAt, 200, levelCaption, levelSize, look.text,
                                engine::TextAlign::Left);
     }
-    out.labels.LevelNumberText = &ShopPageBuilder::label(page, "Level", levelAt, 260, "", levelSize, look.accent);
+    out.labels.LevelNumberText = &ShopPageBuilder::label(page, "Level", levelCaption.empty() ? levelAloneAt : levelAt, 260,
+                                                         "", levelSize, look.accent);
     RifleStatLabels& l = out.labels;
     const std::array rows{std::pair{&l.SniperPower, &t.power},          std::pair{&l.SniperRecoilTimeText, &t.recoil},
                           std::pair{&l.SniperStabilityText, &t.stability}, std::pair{&l.SniperMaxZoomText, &t.maxZoom},

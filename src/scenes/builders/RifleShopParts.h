@@ -16,6 +16,7 @@ class RifleShopParts {
 public:
     struct StatColumn {
         RifleStatLabels labels;
+        engine::Ref<engine::Text> name;
         engine::Ref<engine::GameObject> maxZoomRow;
     };
     struct Rifles {

@@ -21,6 +21,7 @@ SniperUpgradePanelBuilder::Panel SniperUpgradePanelBuilder::build(engine::GameOb
     shop.AssaultRiflesArray = rifles.assaultModels;
     const RifleShopParts::StatColumn column = RifleShopParts::statColumn(page, content, t.cost, t.nextLevel);
     shop.stats = column.labels;
+    shop.GunNameText = column.name;
     shop.maxZoom = column.maxZoomRow;
     const engine::Ref<UpgradeMenuController> self = &shop;
     engine::Button& upgrade =

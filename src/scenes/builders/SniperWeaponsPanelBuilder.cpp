@@ -107,6 +107,7 @@ void SniperWeaponsPanelBuilder::buildActions(WeaponsMenuController& shop, engine
     const SecondModeContent::ShopTexts& t = content.shop.texts;
     const RifleShopParts::StatColumn column = RifleShopParts::statColumn(area, content, t.levelCost, "");
     shop.stats = column.labels;
+    shop.GunNameText = column.name;
     shop.maxZoom = column.maxZoomRow;
     shop.WeaponPrice = &ShopPageBuilder::price(area, RifleShopParts::priceAt, look);
     const Ref<WeaponsMenuController> self = &shop;
