@@ -77,6 +77,11 @@ void WeaponsMenuController::onEnable() {
     selectGun(family(Store::modeSelected == 1 ? 1 : 0), Store::modeSelected == 1 ? assaultGunSelected : sniperGunSelected);
 }
 
+void WeaponsMenuController::onDisable() {
+    setShown(AlertDialog, false);
+    setShown(AllWeapons, true);
+}
+
 void WeaponsMenuController::showOnly(const Objects& shown, int g) {
     for (const Objects* list : {&SniperRifles, &AssaultRifles}) {
         for (std::size_t i = 0; i < list->size(); ++i) {

@@ -52,6 +52,8 @@ public:
     engine::Ref<engine::Text> GunNameText;
 
     void onEnable() override;
+    // Leaving the panel closes the alert, which would otherwise greet the next visit.
+    void onDisable() override;
 
     void showSniperGuns(int g);
     void showAssaultGuns(int g);

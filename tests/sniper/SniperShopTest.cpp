@@ -76,6 +76,13 @@ TEST_F(SniperShop, OneCoinShortOpensTheAlertOverAHiddenShopAndOkBringsItBack) {
     EXPECT_TRUE(shown(weapons));
     PanelStack::find(engine.scenes().active())->back();
     EXPECT_TRUE(shown("Canvas/MainPanel")) << "then the panel";
+
+    openWeapons();
+    tap(w("Buy"));
+    at("MainMenu").getComponent<vantrel::MainMenu>()->BackWeaponsMenu();
+    openWeapons();
+    EXPECT_FALSE(shown("Canvas/WeaponsMenu/WeaponsPage/AlertDialog")) << "a new visit starts without the old alert";
+    EXPECT_TRUE(shown(weapons));
 }
 
 TEST_F(SniperShop, TheWatchVideoButtonAsksTheMenuForARewardedVideo) {
