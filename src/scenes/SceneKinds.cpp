@@ -13,11 +13,13 @@
 #include "platform/anim/CharacterAsset.h"
 #include "platform/anim/CharacterAssetReader.h"
 #include "scenes/ReservedSceneContent.h"
+#include "scenes/SecondModeContent.h"
 #include "scenes/SplashContent.h"
 #include "scenes/builders/ChapterSceneBuilder.h"
 #include "scenes/builders/ConsentSceneBuilder.h"
 #include "scenes/builders/MainMenuSceneBuilder.h"
 #include "scenes/builders/ReservedSceneBuilder.h"
+#include "scenes/builders/SniperMenuSceneBuilder.h"
 #include "scenes/builders/SplashSceneBuilder.h"
 
 #include <array>
@@ -71,7 +73,7 @@ engine::SceneBuilder prepareConsent(const std::filesystem::path& contentFile) {
 
 const std::array kinds{
     SceneKind{SceneKinds::consent, &prepareConsent},
-    SceneKind{SceneKinds::secondModeMenu, &prepare<ReservedSceneContent, &ReservedSceneBuilder::build>},
+    SceneKind{SceneKinds::secondModeMenu, &prepare<SecondModeContent, &SniperMenuSceneBuilder::build>},
     SceneKind{SceneKinds::secondModeGameplay, &prepare<ReservedSceneContent, &ReservedSceneBuilder::build>},
     SceneKind{SceneKinds::splash, &prepare<SplashContent, &SplashSceneBuilder::build>},
     SceneKind{SceneKinds::mainMenu, &prepare<MainMenuContent, &MainMenuSceneBuilder::build>},

@@ -60,10 +60,12 @@ public:
     // Reads and checks `path`; throws engine::ContentError (file, field, value) like every content file.
     static WeaponModels load(const std::filesystem::path& path);
     static WeaponModels parse(std::string_view text, const std::string& fileName);
+    // One model ({ "name", "muzzle", "parts" }) named `shopName` with a part of every role
+    // `needed`; other content files that show a weapon read theirs with it.
+    static Model model(const engine::ContentReader& r, std::string_view shopName, std::initializer_list<Role> needed);
 
 private:
     static WeaponModels read(const engine::ContentReader& root);
-    static Model model(const engine::ContentReader& r, std::string_view shopName, std::initializer_list<Role> needed);
     static Part part(const engine::ContentReader& r);
     static Motion motionOf(const engine::ContentReader& r);
 };

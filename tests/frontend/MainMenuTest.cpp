@@ -189,10 +189,11 @@ TEST_F(MainMenu, ExitAsksAndYesQuits) {
     EXPECT_TRUE(engine.quitRequested());
 }
 
-TEST_F(MainMenu, TheSecondModeButtonOpensBuildIndexOneAndItsNoticeLeadsBack) {
+TEST_F(MainMenu, TheSecondModeButtonOpensBuildIndexOneAndItsMainMenuButtonLeadsBack) {
     tap("Canvas/MenuFront/SecondMode");
     EXPECT_EQ(engine.scenes().activeBuildIndex(), 1);
-    tap("Canvas/Back");
+    EXPECT_TRUE(shown("Canvas/MainPanel")) << "this menu has run its first start already: no jump into a level";
+    tap("Canvas/MainPanel/MainMenu");
     EXPECT_EQ(activeScene(), mainMenu);
 }
 
