@@ -1,5 +1,6 @@
 #include "ads/MediationSettings.h"
 
+#include "ads/AdDeployment.h"
 #include "platform/app/ContentFolder.h"
 #include "platform/core/Log.h"
 #include "platform/kits/adservices/MediationWrapper.h"
@@ -100,6 +101,9 @@ const std::string& MediationSettings::rewardedAdUnitId() { return ids().rewarded
 
 void MediationSettings::startMediation(engine::Engine& engine, bool consent) {
     engine::ads::MediationWrapper& wrapper = engine::ads::MediationWrapper::instance();
+    if (!wrapper.started()) {
+        AdDeployment::current().configureServices();
+    }
     wrapper.attach(engine);
     wrapper.start(consent);
     userConsent = consent;
