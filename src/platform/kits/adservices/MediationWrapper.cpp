@@ -181,12 +181,18 @@ void MediationWrapper::runDisplay() {
     }
 }
 
+// One full-screen advert at a time, whichever service shows it.
+bool MediationWrapper::screenTaken() const {
+    return display_ != AdDisplay::None || VideoAdService::instance().phase() != VideoAdService::Phase::Idle ||
+           AudienceNetwork::instance().interstitialOnScreen();
+}
+
 void MediationWrapper::runWaitingShows() {
     for (InterstitialSlot& slot : slots_) {
         if (!slot.checkDue(now_)) {
             continue;
         }
-        if (!slot.loaded() || display_ != AdDisplay::None) {
+        if (!slot.loaded() || screenTaken()) {
             slot.scheduleCheck(now_ + loadCheckSeconds);
             continue;
         }

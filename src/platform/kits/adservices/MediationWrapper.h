@@ -96,6 +96,7 @@ private:
     void finishDueLoads();
     void runDisplay();
     void runWaitingShows();
+    bool screenTaken() const;
 
     static std::unique_ptr<MediationWrapper>& storage();
 
