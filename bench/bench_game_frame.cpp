@@ -5,6 +5,7 @@
 //                                [--no-vsync] [--max-fps N] [--shadows off|RESOLUTION] [--muzzle-light]
 // `--shadows` overrides the chapter's sun shadows, to compare their cost; `--muzzle-light` keeps
 // a point light lit at the player's camera, as a weapon firing without pause would.
+#include "ads/MediationSettings.h"
 #include "frontend/IconSetReader.h"
 #include "platform/app/ContentFolder.h"
 #include "platform/app/DesktopApp.h"
@@ -197,6 +198,8 @@ int main(int argc, char** argv) {
     engine::touch::TouchInput::install(engine);
     vantrel::GameScenes::addTo(engine.scenes());
     engine.scenes().loadScene("rainGame Scene");
+    // Every real chapter has the advertising services running, started by the start-up scenes.
+    vantrel::MediationSettings::startMediation(engine, false);
     // Past the level's set-up: the first stage's enemies are out.
     for (int i = 0; i < 120; ++i) {
         if (app) app->runFrame(); else engine.step(1.0f / 60.0f);

@@ -88,6 +88,23 @@ TEST_F(MenuAdverts, TheSkinShopsRewardButtonGoesWhileAVideoPlays) {
     EXPECT_EQ(text("Canvas/SkinShop/SkinShopPage/Header/Coins"), "500");
 }
 
+TEST_F(MenuAdverts, AnswerChangedInTheMenuReachesTheBannerOnScreen) {
+    engine::GameObject* services = nullptr;
+    for (const auto& root : engine.scenes().persistent().roots()) {
+        services = root->name() == "AdServices" ? root.get() : services;
+    }
+    ASSERT_NE(services, nullptr);
+    const auto line = [services] {
+        return services->findChild("Overlay")->findChild("Banners")->findChild("Banner " + MediationSettings::bannerAdUnitId())
+            ->findChild("Line")->getComponent<engine::Text>()->text;
+    };
+    EXPECT_NE(line().find(" personalised advert"), std::string::npos) << line();
+    tap("Canvas/MenuFront/Privacy");
+    tap("Canvas/TermsPanel/Dialog/No");
+    EXPECT_FALSE(ads().consent());
+    EXPECT_NE(line().find("non-personalised advert"), std::string::npos) << line();
+}
+
 TEST_F(MenuAdverts, TheBannerIsGoneOnceAChapterIsInPlay) {
     ASSERT_TRUE(bannerShown());
     load("rainGame Scene");

@@ -52,6 +52,7 @@ public:
     void startSdk(bool consent);
     int sdkStarts() const { return sdkStarts_; }
     bool consent() const { return consent_; }
+    void setConsent(bool consent) { consent_ = consent; }
     void addTestDevice(const std::string& deviceId);
     const std::vector<std::string>& testDevices() const { return testDevices_; }
     void initialiseSettings() { settingsInitialised_ = true; }
