@@ -1,3 +1,4 @@
+#include "ads/AdDeployment.h"
 #include "frontend/IconSetReader.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/ContentFolder.h"
@@ -179,6 +180,7 @@ int runGame(const engine::CommandLine& cl) {
     // Checked before any window opens: a broken content file stops the program with its name,
     // the field and the value.
     vantrel::GameScenes::Content content = vantrel::GameScenes::loadContent();
+    vantrel::AdDeployment::install(vantrel::AdDeployment::load(engine::ContentFolder::file("deployment.json")));
     engine::IconSet icons = vantrel::IconSetReader::load(engine::ContentFolder::file("icons.json"));
     int status = 0;
     {

@@ -3,8 +3,10 @@
 // of play. The window waits for vsync as the game does; --no-vsync measures the uncapped cost.
 //   build/bench/bench_game_frame [--headless] [--seconds 10] [--width 1280 --height 720]
 //                                [--no-vsync] [--max-fps N] [--shadows off|RESOLUTION] [--muzzle-light]
+//                                [--no-adverts]
 // `--shadows` overrides the chapter's sun shadows, to compare their cost; `--muzzle-light` keeps
 // a point light lit at the player's camera, as a weapon firing without pause would.
+#include "ads/MediationSettings.h"
 #include "frontend/IconSetReader.h"
 #include "platform/app/ContentFolder.h"
 #include "platform/app/DesktopApp.h"
@@ -47,6 +49,7 @@ struct Options {
     int maxFps = 0;
     int shadows = -1;  // the chapter's own; 0 off; else the map's resolution
     bool muzzleLight = false;
+    bool adverts = true;
 };
 
 Options parse(int argc, char** argv) {
@@ -60,6 +63,7 @@ Options parse(int argc, char** argv) {
         else if (a == "--no-vsync") o.vsync = false;
         else if (a == "--max-fps" && i + 1 < argc) o.maxFps = std::stoi(argv[++i]);
         else if (a == "--muzzle-light") o.muzzleLight = true;
+        else if (a == "--no-adverts") o.adverts = false;
         else if (a == "--shadows" && i + 1 < argc) {
             const std::string v = argv[++i];
             o.shadows = v == "off" ? 0 : std::stoi(v);
@@ -197,6 +201,11 @@ int main(int argc, char** argv) {
     engine::touch::TouchInput::install(engine);
     vantrel::GameScenes::addTo(engine.scenes());
     engine.scenes().loadScene("rainGame Scene");
+    // Every real chapter has the advertising services running, started by the start-up scenes;
+    // --no-adverts leaves them out, to see what they cost.
+    if (o.adverts) {
+        vantrel::MediationSettings::startMediation(engine, false);
+    }
     // Past the level's set-up: the first stage's enemies are out.
     for (int i = 0; i < 120; ++i) {
         if (app) app->runFrame(); else engine.step(1.0f / 60.0f);
@@ -223,7 +232,7 @@ int main(int argc, char** argv) {
     std::printf("%s %dx%d%s: %zu frames, median %.3f ms (%.0f fps), p95 %.3f ms, cpu %.3f ms/frame (%.0f%%, rasteriser %.3f), peak memory %.1f MB\n",
                 mode, o.width, o.height,
                 (std::string(o.shadows < 0 ? "" : o.shadows == 0 ? " shadows off" : " shadows " + std::to_string(o.shadows)) +
-                 (o.muzzleLight ? " muzzle light" : "")).c_str(),
+                 (o.muzzleLight ? " muzzle light" : "") + (o.adverts ? "" : " no adverts")).c_str(),
                 ms.size(), percentile(ms, 0.5),
                 1000.0 / std::max(percentile(ms, 0.5), 1e-9), percentile(ms, 0.95), cpuPerFrame, cpuShare, rasterPerFrame,
                 static_cast<double>(peakKilobytes()) / 1024.0);

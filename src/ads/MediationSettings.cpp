@@ -1,8 +1,11 @@
 #include "ads/MediationSettings.h"
 
+#include "ads/AdDeployment.h"
 #include "platform/app/ContentFolder.h"
 #include "platform/core/Log.h"
+#include "platform/kits/adservices/AudienceNetwork.h"
 #include "platform/kits/adservices/MediationWrapper.h"
+#include "platform/kits/adservices/VideoAdService.h"
 
 #include <nlohmann/json.hpp>
 
@@ -100,9 +103,29 @@ const std::string& MediationSettings::rewardedAdUnitId() { return ids().rewarded
 
 void MediationSettings::startMediation(engine::Engine& engine, bool consent) {
     engine::ads::MediationWrapper& wrapper = engine::ads::MediationWrapper::instance();
+    if (!wrapper.started()) {
+        AdDeployment::current().configureServices();
+    }
     wrapper.attach(engine);
     wrapper.start(consent);
     userConsent = consent;
+}
+
+} // namespace vantrel
+
+namespace vantrel {
+
+void MediationSettings::setConsent(bool consent) {
+    userConsent = consent;
+    if (engine::ads::MediationWrapper& wrapper = engine::ads::MediationWrapper::instance(); wrapper.started()) {
+        wrapper.start(consent);
+    }
+    if (engine::ads::AudienceNetwork& network = engine::ads::AudienceNetwork::instance(); network.sdkStarts() > 0) {
+        network.setConsent(consent);
+    }
+    if (engine::ads::VideoAdService& video = engine::ads::VideoAdService::instance(); video.initialized()) {
+        video.initialize(video.gameId(), video.testMode(), consent);
+    }
 }
 
 } // namespace vantrel

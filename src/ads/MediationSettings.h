@@ -43,6 +43,8 @@ public:
 
     // Start-up: drive the wrapper from `engine`, start it with the consent flag, keep the flag.
     static void startMediation(engine::Engine& engine, bool consent);
+    // A new answer to the consent dialog: kept, and passed to every service already running.
+    static void setConsent(bool consent);
 };
 
 } // namespace vantrel

@@ -37,7 +37,7 @@ void UserConsentManager::OnClickNo() { answer(0); }
 void UserConsentManager::answer(int consent) {
     store().setInt(PrefKeys::userConsent, consent);
     store().setInt(PrefKeys::termsShown, 1);
-    MediationSettings::userConsent = consent != 0;
+    MediationSettings::setConsent(consent != 0);
     TermsPanel->setActive(false);
     if (inFirstScene()) {
         startRoutine(loadNextSceneAfter(answeredDelaySeconds));

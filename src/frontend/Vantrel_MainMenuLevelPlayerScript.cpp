@@ -1,5 +1,6 @@
 #include "frontend/Vantrel_MainMenuLevelPlayerScript.h"
 
+#include "ads/FacebookAdsBanner.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Engine.h"
 #include "platform/os/UrlOpener.h"
@@ -12,6 +13,9 @@
 namespace vantrel {
 
 void Vantrel_MainMenuLevelPlayerScript::onCreate() {
+    if (FacebookAdsBanner* banner = FacebookAdsBanner::instance()) {
+        banner->HideBanner();
+    }
     engine::SettingsStore& store = engine::SettingsStore::active();
     engine::AudioListener::setVolume(store.getInt(PrefKeys::soundCovers) == 1 ? 0.0f : 1.0f);
     if (store.getInt(PrefKeys::gamePlayToWeaponScreen) == 1) {

@@ -42,6 +42,12 @@ TEST_F(PlayScriptProgram, TheFirstStartReachesChapterZeroAndComesBackToTheMap) {
     EXPECT_EQ(stored("RainLevel"), 0) << "and opens nothing";
 }
 
+TEST_F(PlayScriptProgram, ARewardedVideoWatchedToItsEndPaysTheMenusReward) {
+    const apptest::GameRun o = play(scripts / "rewarded-video.play");
+    ASSERT_EQ(o.exitCode, 0) << o.output;
+    EXPECT_EQ(stored("Cash"), 500) << "the store file keeps the reward";
+}
+
 TEST_F(PlayScriptProgram, ExitThenYesEndsTheProgramAfterSaving) {
     const apptest::GameRun o = play(scripts / "exit-from-menu.play", "--scene VantrelMainMenu");
     EXPECT_EQ(o.exitCode, 0) << o.output;

@@ -60,6 +60,29 @@ TEST_F(BrokenContentStartup, AnUnknownKindInTheBuildListStopsItToo) {
     EXPECT_NE(output.find("\"cutscene\""), std::string::npos) << output;
 }
 
+TEST_F(BrokenContentStartup, ABrokenAdvertSettingStopsItToo) {
+    breakField("/simulation/videoSeconds", "long", "deployment.json");
+    const auto [code, output] = runGame();
+    EXPECT_EQ(code, 1) << output;
+    EXPECT_NE(output.find("deployment.json: simulation.videoSeconds"), std::string::npos) << output;
+    EXPECT_NE(output.find("\"long\""), std::string::npos) << output;
+}
+
+// Switched off by the deployment, no advert is drawn and a rewarded video pays at once: the
+// menu's reward button works the same without one.
+TEST_F(BrokenContentStartup, AdvertsSwitchedOffPayARewardedVideoAtOnce) {
+    breakField("/simulation/advertsOn", false, "deployment.json");
+    const fs::path script = dir / "reward.play";
+    std::ofstream(script) << "waitfor Canvas/MenuFront/RewardButton 2\n"
+                             "press Canvas/MenuFront/RewardButton\n"
+                             "wait 0.1\n"
+                             "expect-text Canvas/MenuFront/Coins 500\n";
+    const apptest::GameRun run = apptest::runGame("--headless --scene VantrelMainMenu --data-dir '" +
+                                                      (dir / "data").string() + "' --script '" + script.string() + "'",
+                                                  "VANTREL_CONTENT_DIR='" + (dir / "content").string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
 TEST_F(BrokenContentStartup, TheShippedContentStartsTheGame) {
     const auto [code, output] = runGame();
     EXPECT_EQ(code, 0) << output;

@@ -15,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/builders/AdPlacementsBuilder.h"
 #include "scenes/builders/ChapterMapBuilder.h"
 #include "scenes/builders/SettingsPanelBuilder.h"
 #include "scenes/builders/SkinShopBuilder.h"
@@ -103,11 +104,16 @@ engine::GameObject& MainMenuSceneBuilder::buildPanel(engine::GameObject& canvas,
     // The shops and the settings bring their own pages; their back buttons (and Esc) lead to the
     // front.
     if (name == "WeaponShop") {
-        backTo(root, WeaponShopBuilder::build(root, content.weaponShop, content.weaponModels).back.get(), parts);
+        const WeaponShopBuilder::Panel shop = WeaponShopBuilder::build(root, content.weaponShop, content.weaponModels);
+        backTo(root, shop.back.get(), parts);
+        AdPlacementsBuilder::weaponShop(root, shop.shop, content.colors);
         return root;
     }
     if (name == "SkinShop") {
-        backTo(root, SkinShopBuilder::build(root, content.skinShop, content.skins).back.get(), parts);
+        const SkinShopBuilder::Panel shop = SkinShopBuilder::build(root, content.skinShop, content.skins);
+        backTo(root, shop.back.get(), parts);
+        engine::GameObject& coins = *shop.page->findChild("Header")->findChild("Coins");
+        AdPlacementsBuilder::skinShop(root, coins.getComponent<engine::Text>(), shop.back->gameObject(), content.colors);
         return root;
     }
     if (name == "Settings") {
@@ -154,6 +160,7 @@ void MainMenuSceneBuilder::buildFront(engine::GameObject& front, const MainMenuC
     buildPanelButtons(front, content, parts);
     buildSwitches(front, content, parts);
     buildLinks(front, content, parts);
+    AdPlacementsBuilder::menuFront(front, parts.menu, content.colors);
 }
 
 void MainMenuSceneBuilder::buildPlayerCard(engine::GameObject& front, const MainMenuContent& content, Parts& parts) {

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "scenes/builders/AdPlacementsBuilder.h"
 #include "scenes/builders/UiFactory.h"
 #include "scenes/runtime/CompletePanelSummary.h"
 
@@ -47,6 +48,7 @@ void MissionPanelsBuilder::build(engine::Scene& scene, const ChapterContent::Tex
 
     engine::GameObject& complete = panel(canvas, "LevelComplete", texts.completeTitle);
     buildCompletePanel(canvas, complete, texts, parts);
+    AdPlacementsBuilder::levelComplete(complete);
     complete.getComponent<MenuPanel>()->closable = false;
     m.LevelComplete = &complete;
 

@@ -15,9 +15,10 @@ constexpr Vec2 barAt{0, 480};
 constexpr Vec2 barSize{1920, 120};
 constexpr Vec2 backAt{-880, 480};
 constexpr Vec2 backSize{100, 90};
-constexpr Vec2 titleAt{-460, 480};
-constexpr float titleWidth = 640;
-constexpr float titleSize = 56;
+// The title ends left of the top banner's slot (x 560 on the reference screen).
+constexpr Vec2 titleAt{-590, 480};
+constexpr float titleWidth = 380;
+constexpr float titleSize = 46;
 constexpr Vec2 coinIconAt{700, 480};
 constexpr Vec2 coinIconSize{56, 56};
 constexpr Vec2 coinsAt{830, 480};

@@ -4,7 +4,7 @@
 
 namespace engine::ads {
 
-// Keeps the mediation wrapper's clock running: lives on an object kept across scene loads and
+// Keeps the advertising services' clocks running: lives on an object kept across scene loads and
 // hands it every frame's real duration, so adverts load and show while the game is paused.
 class MediationDriver : public Behaviour {
 public:

@@ -3,6 +3,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/kits/adservices/AdOverlay.h"
+#include "platform/kits/adservices/AudienceNetwork.h"
+#include "platform/kits/adservices/VideoAdService.h"
 
 #include <algorithm>
 
@@ -25,14 +28,19 @@ MediationWrapper& MediationWrapper::instance() {
     return *wrapper;
 }
 
-void MediationWrapper::resetForTests() { storage().reset(); }
+void MediationWrapper::resetForTests() {
+    storage().reset();
+    AudienceNetwork::resetForTests();
+    VideoAdService::resetForTests();
+}
 
 void MediationWrapper::attach(Engine& engine) {
     if (driver_ && &driver_->engine() == &engine) {
         return;
     }
-    GameObject& holder = engine.createObject("MediationWrapper");
+    GameObject& holder = engine.createObject("AdServices");
     driver_ = &holder.addComponent<MediationDriver>();
+    holder.addComponent<AdOverlay>();
     engine.scenes().keepAcrossLoads(holder);
 }
 
@@ -84,6 +92,11 @@ void MediationWrapper::showInterstitial(std::string_view unitId) {
     if (slot == nullptr || !slot->show()) {
         return;
     }
+    if (!settings_.advertsOn) {
+        slot->endWait();
+        Log::debug("mediation: adverts are off; interstitial " + quoted(unitId) + " ends at once");
+        return;
+    }
     slot->scheduleCheck(now_);
     runWaitingShows();
 }
@@ -104,7 +117,51 @@ void MediationWrapper::tick(float realSeconds) {
     runWaitingShows();
 }
 
+BannerSlot* MediationWrapper::findBanner(std::string_view unitId) {
+    auto it = std::find_if(banners_.begin(), banners_.end(), [&](const BannerSlot& b) { return b.unitId() == unitId; });
+    return it == banners_.end() ? nullptr : &*it;
+}
+
+const BannerSlot* MediationWrapper::banner(std::string_view unitId) const {
+    return const_cast<MediationWrapper*>(this)->findBanner(unitId);
+}
+
+void MediationWrapper::requestBanner(std::string_view unitId, AdSize size, AdPosition position) {
+    if (unitId.empty()) {
+        Log::warning("mediation: banner requested without an ad-unit id; ignored");
+        return;
+    }
+    ++bannerRequests_;
+    if (findBanner(unitId) != nullptr) {
+        return;
+    }
+    banners_.emplace_back(std::string(unitId), size, position, now_ + settings_.loadDelaySeconds);
+    Log::debug("mediation: loading banner " + quoted(unitId));
+}
+
+void MediationWrapper::showBanner(std::string_view unitId) {
+    if (BannerSlot* b = findBanner(unitId)) {
+        b->setHidden(false);
+    }
+}
+
+void MediationWrapper::hideBanner(std::string_view unitId) {
+    if (BannerSlot* b = findBanner(unitId)) {
+        b->setHidden(true);
+    }
+}
+
 void MediationWrapper::finishDueLoads() {
+    // Switched off, a banner never loads, so none ever reaches the screen.
+    for (BannerSlot& banner : banners_) {
+        if (!settings_.advertsOn || !banner.loadDue(now_)) {
+            continue;
+        }
+        banner.finishLoad(!settings_.loadsFail);
+        if (settings_.loadsFail) {
+            Log::warning("mediation: banner " + quoted(banner.unitId()) + " failed to load (no fill)");
+        }
+    }
     for (InterstitialSlot& slot : slots_) {
         if (!slot.loadDue(now_)) {
             continue;
@@ -124,12 +181,18 @@ void MediationWrapper::runDisplay() {
     }
 }
 
+// One full-screen advert at a time, whichever service shows it.
+bool MediationWrapper::screenTaken() const {
+    return display_ != AdDisplay::None || VideoAdService::instance().phase() != VideoAdService::Phase::Idle ||
+           AudienceNetwork::instance().interstitialOnScreen();
+}
+
 void MediationWrapper::runWaitingShows() {
     for (InterstitialSlot& slot : slots_) {
         if (!slot.checkDue(now_)) {
             continue;
         }
-        if (!slot.loaded() || display_ != AdDisplay::None) {
+        if (!slot.loaded() || screenTaken()) {
             slot.scheduleCheck(now_ + loadCheckSeconds);
             continue;
         }

@@ -2,6 +2,10 @@
 
 #include "platform/core/Ref.h"
 #include "platform/kits/adservices/AdDisplay.h"
+#include "platform/kits/adservices/AdPosition.h"
+#include "platform/kits/adservices/AdSize.h"
+#include "platform/kits/adservices/AdSubscribers.h"
+#include "platform/kits/adservices/BannerSlot.h"
 #include "platform/kits/adservices/InterstitialSlot.h"
 #include "platform/kits/adservices/MediationDriver.h"
 
@@ -26,15 +30,18 @@ public:
         // Real seconds from a request to the advert being loaded (or failing).
         float loadDelaySeconds = 2.0f;
         bool loadsFail = false;
+        // Off: nothing is ever drawn; banners never appear and a shown interstitial ends at once.
+        bool advertsOn = true;
     };
     static constexpr float loadingOverlaySeconds = 1.0f;
     static constexpr float loadCheckSeconds = 0.1f;
 
     static MediationWrapper& instance();
-    // Throws the process-wide instance away and starts a fresh one (tests only).
+    // Throws the process-wide instance away, with the other advertising services (tests only).
     static void resetForTests();
 
-    // Puts a driver into `engine` on an object kept across scene loads; once per engine.
+    // Puts the advertising services into `engine` (their clock and their drawing) on an object
+    // kept across scene loads; once per engine.
     void attach(Engine& engine);
     bool attached() const { return static_cast<bool>(driver_); }
     bool drives(const MediationDriver& driver) const { return driver_.get() == &driver; }
@@ -53,6 +60,22 @@ public:
     // Null when that unit has never been requested.
     const InterstitialSlot* interstitial(std::string_view unitId) const;
 
+    // Creates and loads the banner of `unitId` unless it exists (then nothing changes); it shows
+    // itself once loaded.
+    void requestBanner(std::string_view unitId, AdSize size, AdPosition position);
+    // Nothing for a unit without a banner.
+    void showBanner(std::string_view unitId);
+    void hideBanner(std::string_view unitId);
+    // Null when that unit has no banner.
+    const BannerSlot* banner(std::string_view unitId) const;
+    const std::vector<BannerSlot>& banners() const { return banners_; }
+    int bannerRequests() const { return bannerRequests_; }
+
+    // The panels that hide their adverts while a full-screen panel is open.
+    AdSubscribers& subscribers() { return subscribers_; }
+    void hideAll() const { subscribers_.hideAll(); }
+    void showAll() const { subscribers_.showAll(); }
+
     // The advert overlay, for the desktop to draw and the player to dismiss.
     AdDisplay display() const { return display_; }
     const std::string& displayedUnit() const { return displayedUnit_; }
@@ -69,9 +92,11 @@ private:
 
     InterstitialSlot* find(std::string_view unitId);
     InterstitialSlot& slotFor(std::string_view unitId);
+    BannerSlot* findBanner(std::string_view unitId);
     void finishDueLoads();
     void runDisplay();
     void runWaitingShows();
+    bool screenTaken() const;
 
     static std::unique_ptr<MediationWrapper>& storage();
 
@@ -82,6 +107,9 @@ private:
     double now_ = 0;
     double overlayEndsAt_ = 0;
     std::vector<InterstitialSlot> slots_;
+    std::vector<BannerSlot> banners_;
+    AdSubscribers subscribers_;
+    int bannerRequests_ = 0;
     AdDisplay display_ = AdDisplay::None;
     std::string displayedUnit_;
     int requests_ = 0;

@@ -1,0 +1,10 @@
+#include "ads/extraBigBannerWithIDRightEnableDisable.h"
+
+#include "ads/MediationSettings.h"
+
+namespace vantrel {
+
+extraBigBannerWithIDRightEnableDisable::extraBigBannerWithIDRightEnableDisable()
+    : ExtraBannerPanel(MediationSettings::ExtraBannerPositionLeft) {}
+
+} // namespace vantrel
