@@ -1,5 +1,7 @@
 #include "frontend/PanelStack.h"
+#include "ads/MediationSettings.h"
 #include "missions/AlertDialogController.h"
+#include "platform/kits/adservices/VideoAdService.h"
 #include "sniper/MainMenu.h"
 #include "sniper/SniperMenuFixture.h"
 #include "sniper/UpgradeMenuController.h"
@@ -96,6 +98,18 @@ TEST_F(SniperShop, TheWatchVideoButtonAsksTheMenuForARewardedVideo) {
     tap("Canvas/WeaponsMenu/WeaponsPage/AlertDialog/Dialog/WatchVideo");
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(shown(weapons));
+}
+
+TEST_F(SniperShop, AVideoWatchedToItsEndFromTheAlertPaysTheMenusTwoHundred) {
+    MediationSettings::startMediation(engine, true);
+    openMenu(0);
+    openWeapons();
+    browse(0, 2);
+    tap(w("Buy"));
+    tap("Canvas/WeaponsMenu/WeaponsPage/AlertDialog/Dialog/WatchVideo");
+    auto& video = engine::ads::VideoAdService::instance();
+    run(video.settings().loadDelaySeconds + video.settings().videoSeconds + 0.1f);
+    EXPECT_EQ(Store::getCash(), 200);
 }
 
 TEST_F(SniperShop, TheRifleInUseOffersTheUpgradeAndAnOwnedOneTheUseButton) {

@@ -1,5 +1,7 @@
 #include "scenes/builders/SniperMenuSceneBuilder.h"
 
+#include "ads/RewardedVideos.h"
+
 #include "frontend/MenuPanel.h"
 #include "frontend/PanelStack.h"
 #include "frontend/SoundManager_Script.h"
@@ -81,6 +83,17 @@ MainMenu& SniperMenuSceneBuilder::buildMenuScript(engine::Scene& scene, const Se
     scene.createObject("MenuMusic").addComponent<VolumeAdjustmentScript>();
     menu.likeGameAddress = content.storePage;
     menu.moreGameAddress = content.developerPage;
+    // The shop's "watch a video" asks the menu; a video watched to its end pays the menu's +200.
+    const engine::Ref<MainMenu> paid = &menu;
+    menu.RewardVideoRequested.connect(menu, [paid] {
+        if (paid) {
+            RewardedVideos::showForReward(*paid, [paid] {
+                if (paid) {
+                    paid->SetCashOnVideoClomplete({}, {});
+                }
+            });
+        }
+    });
     return menu;
 }
 
