@@ -1,0 +1,230 @@
+#include "platform/nav/NavGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace engine::nav {
+
+namespace {
+
+constexpr int stepX[8] = {1, -1, 0, 0, 1, 1, -1, -1};
+constexpr int stepZ[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+
+} // namespace
+
+NavGrid::NavGrid(Vec3 origin, int width, int depth, float cellSize, float maxClimb)
+    : origin_(origin), width_(std::max(width, 1)), depth_(std::max(depth, 1)), cellSize_(cellSize),
+      maxClimb_(maxClimb), height_(cellCount(), 0.0f), walkable_(cellCount(), 0),
+      region_(cellCount(), noRegion) {}
+
+std::optional<int> NavGrid::cellAt(Vec3 point) const {
+    const int x = static_cast<int>(std::floor((point.x - origin_.x) / cellSize_));
+    const int z = static_cast<int>(std::floor((point.z - origin_.z) / cellSize_));
+    if (!contains(x, z)) {
+        return std::nullopt;
+    }
+    return index(x, z);
+}
+
+Vec3 NavGrid::centre(int cell) const {
+    return {origin_.x + (static_cast<float>(cellX(cell)) + 0.5f) * cellSize_, height_[cell],
+            origin_.z + (static_cast<float>(cellZ(cell)) + 0.5f) * cellSize_};
+}
+
+void NavGrid::setCell(int cell, bool walkable, float height) {
+    walkable_[cell] = walkable ? 1 : 0;
+    height_[cell] = height;
+}
+
+int NavGrid::walkableCount() const {
+    return static_cast<int>(std::count(walkable_.begin(), walkable_.end(), std::uint8_t{1}));
+}
+
+bool NavGrid::canStep(int from, int to) const {
+    if (!walkable(from) || !walkable(to) || std::abs(height_[from] - height_[to]) > maxClimb_) {
+        return false;
+    }
+    const int dx = cellX(to) - cellX(from);
+    const int dz = cellZ(to) - cellZ(from);
+    if (std::abs(dx) > 1 || std::abs(dz) > 1) {
+        return false;
+    }
+    if (dx != 0 && dz != 0) {
+        // A diagonal step never cuts the corner of a blocked cell.
+        const int side1 = index(cellX(from) + dx, cellZ(from));
+        const int side2 = index(cellX(from), cellZ(from) + dz);
+        return walkable(side1) && walkable(side2) && std::abs(height_[side1] - height_[from]) <= maxClimb_ &&
+               std::abs(height_[side2] - height_[from]) <= maxClimb_;
+    }
+    return true;
+}
+
+void NavGrid::labelRegions() {
+    std::fill(region_.begin(), region_.end(), noRegion);
+    std::vector<int> open;
+    int next = 0;
+    for (int seed = 0; seed < cellCount(); ++seed) {
+        if (!walkable(seed) || region_[seed] != noRegion) {
+            continue;
+        }
+        region_[seed] = next;
+        open.push_back(seed);
+        while (!open.empty()) {
+            const int cell = open.back();
+            open.pop_back();
+            for (int k = 0; k < 8; ++k) {
+                const int x = cellX(cell) + stepX[k];
+                const int z = cellZ(cell) + stepZ[k];
+                if (!contains(x, z)) {
+                    continue;
+                }
+                const int n = index(x, z);
+                if (region_[n] == noRegion && canStep(cell, n)) {
+                    region_[n] = next;
+                    open.push_back(n);
+                }
+            }
+        }
+        ++next;
+    }
+}
+
+namespace {
+
+// Visits the cells of the square ring `ring` cells out from (cx, cz), stopping when `visit` says so.
+template <class F>
+bool visitRing(const NavGrid& grid, int cx, int cz, int ring, F&& visit) {
+    for (int dz = -ring; dz <= ring; ++dz) {
+        const bool edgeRow = dz == -ring || dz == ring;
+        for (int dx = -ring; dx <= ring; dx += edgeRow ? 1 : 2 * std::max(ring, 1)) {
+            if (grid.contains(cx + dx, cz + dz) && visit(grid.index(cx + dx, cz + dz))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The wanted cell nearest to `point`: rings are searched outward, and one ring beyond the first
+// find, since a cell of the next ring can lie nearer than a corner of this one.
+template <class Wanted>
+std::optional<int> nearestCell(const NavGrid& grid, Vec3 point, int maxRings, Wanted&& wanted) {
+    const float s = grid.cellSize();
+    const int cx = std::clamp(static_cast<int>(std::floor((point.x - grid.origin().x) / s)), 0, grid.width() - 1);
+    const int cz = std::clamp(static_cast<int>(std::floor((point.z - grid.origin().z) / s)), 0, grid.depth() - 1);
+    std::optional<int> best;
+    float bestDistance = 0;
+    int lastRing = maxRings;
+    for (int ring = 0; ring <= lastRing; ++ring) {
+        visitRing(grid, cx, cz, ring, [&](int cell) {
+            if (wanted(cell)) {
+                const Vec3 c = grid.centre(cell);
+                const float d = (c.x - point.x) * (c.x - point.x) + (c.z - point.z) * (c.z - point.z);
+                if (!best || d < bestDistance) {
+                    best = cell;
+                    bestDistance = d;
+                }
+            }
+            return false;
+        });
+        if (best && lastRing > ring + 1) {
+            lastRing = ring + 1;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+std::optional<int> NavGrid::nearestWalkable(Vec3 point, int maxCells) const {
+    return nearestCell(*this, point, maxCells, [this](int cell) { return walkable(cell); });
+}
+
+std::optional<int> NavGrid::nearestInRegion(Vec3 point, int wantedRegion) const {
+    return nearestCell(*this, point, std::max(width_, depth_),
+                       [this, wantedRegion](int cell) { return region_[cell] == wantedRegion; });
+}
+
+bool NavGrid::clearLine(Vec3 a, Vec3 b) const {
+    // Walks every cell the segment touches (a supercover line), each step a joined one.
+    const float s = cellSize_;
+    const float ax = (a.x - origin_.x) / s;
+    const float az = (a.z - origin_.z) / s;
+    const float bx = (b.x - origin_.x) / s;
+    const float bz = (b.z - origin_.z) / s;
+    int x = static_cast<int>(std::floor(ax));
+    int z = static_cast<int>(std::floor(az));
+    const int endX = static_cast<int>(std::floor(bx));
+    const int endZ = static_cast<int>(std::floor(bz));
+    if (!contains(x, z) || !walkable(index(x, z))) {
+        return false;
+    }
+    const float dx = bx - ax;
+    const float dz = bz - az;
+    const int sx = dx > 0 ? 1 : -1;
+    const int sz = dz > 0 ? 1 : -1;
+    const float inf = 1e30f;
+    const float tDeltaX = dx != 0 ? std::abs(1.0f / dx) : inf;
+    const float tDeltaZ = dz != 0 ? std::abs(1.0f / dz) : inf;
+    float tMaxX = dx != 0 ? (sx > 0 ? (std::floor(ax) + 1 - ax) : (ax - std::floor(ax))) * tDeltaX : inf;
+    float tMaxZ = dz != 0 ? (sz > 0 ? (std::floor(az) + 1 - az) : (az - std::floor(az))) * tDeltaZ : inf;
+    int steps = std::abs(endX - x) + std::abs(endZ - z);
+    while (steps-- > 0) {
+        const int from = index(x, z);
+        if (std::abs(tMaxX - tMaxZ) < 1e-6f) {
+            // Through a corner: both side cells must be open, as for a diagonal step.
+            if (!contains(x + sx, z + sz) || !canStep(from, index(x + sx, z + sz))) {
+                return false;
+            }
+            x += sx;
+            z += sz;
+            tMaxX += tDeltaX;
+            tMaxZ += tDeltaZ;
+            --steps;
+        } else if (tMaxX < tMaxZ) {
+            x += sx;
+            tMaxX += tDeltaX;
+        } else {
+            z += sz;
+            tMaxZ += tDeltaZ;
+        }
+        if (!contains(x, z) || !canStep(from, index(x, z))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+float NavGrid::groundHeight(Vec3 point) const {
+    const std::optional<int> cell = cellAt(point);
+    if (!cell || !walkable(*cell)) {
+        return cell ? height_[*cell] : point.y;
+    }
+    // Bilinear between the centres of the four nearest cells, leaving out those not joined to it.
+    const float fx = (point.x - origin_.x) / cellSize_ - 0.5f;
+    const float fz = (point.z - origin_.z) / cellSize_ - 0.5f;
+    const int x0 = static_cast<int>(std::floor(fx));
+    const int z0 = static_cast<int>(std::floor(fz));
+    const float tx = fx - static_cast<float>(x0);
+    const float tz = fz - static_cast<float>(z0);
+    float sum = 0;
+    float weights = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int x = x0 + (k & 1);
+        const int z = z0 + (k >> 1);
+        if (!contains(x, z)) {
+            continue;
+        }
+        const int n = index(x, z);
+        if (n != *cell && !canStep(*cell, n)) {
+            continue;
+        }
+        const float w = ((k & 1) != 0 ? tx : 1 - tx) * ((k >> 1) != 0 ? tz : 1 - tz);
+        sum += w * height_[n];
+        weights += w;
+    }
+    return weights > 1e-6f ? sum / weights : height_[*cell];
+}
+
+} // namespace engine::nav

@@ -1,0 +1,88 @@
+#include "platform/nav/NavWorld.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/nav/NavGridBuilder.h"
+#include "platform/nav/NavPathfinder.h"
+
+#include <algorithm>
+
+namespace engine::nav {
+
+NavWorld::NavWorld() = default;
+
+NavWorld::NavWorld(const NavWorld& other) : Behaviour(other), settings(other.settings) {}
+
+NavWorld::~NavWorld() = default;
+
+NavWorld* NavWorld::of(const Scene& scene) {
+    for (const auto& root : scene.roots()) {
+        if (auto* world = root->getComponent<NavWorld>(); world != nullptr && !root->dying()) {
+            return world;
+        }
+    }
+    return nullptr;
+}
+
+NavWorld& NavWorld::ensureIn(Scene& scene) {
+    if (NavWorld* world = of(scene)) {
+        return *world;
+    }
+    return scene.createObject("Navigation").addComponent<NavWorld>();
+}
+
+const NavGrid& NavWorld::grid() {
+    if (!grid_) {
+        rebuild();
+    }
+    return *grid_;
+}
+
+void NavWorld::rebuild() {
+    // The searcher keeps a reference to the grid: it goes first.
+    pathfinder_.reset();
+    grid_ = std::make_unique<NavGrid>(NavGridBuilder::build(NavGridBuilder::solidsOf(gameObject().scene()), settings));
+    pathfinder_ = std::make_unique<NavPathfinder>(*grid_);
+    ++version_;
+}
+
+NavPath NavWorld::findPath(Vec3 from, Vec3 to) {
+    grid();
+    ++searches_;
+    return pathfinder_->find(from, to);
+}
+
+bool NavWorld::takeSearch() {
+    const std::int64_t frame = time().frameCount();
+    if (frame != budgetFrame_) {
+        budgetFrame_ = frame;
+        budgetLeft_ = std::max(settings.searchesPerFrame, 1);
+    }
+    if (budgetLeft_ <= 0) {
+        return false;
+    }
+    --budgetLeft_;
+    return true;
+}
+
+void NavWorld::join(NavAgent& agent) {
+    dropGoneAgents();
+    for (const Ref<NavAgent>& known : agents_) {
+        if (known.get() == &agent) {
+            return;
+        }
+    }
+    agents_.emplace_back(agent);
+}
+
+void NavWorld::dropGoneAgents() {
+    std::erase_if(agents_, [](const Ref<NavAgent>& agent) { return !agent; });
+}
+
+void NavWorld::onStart() {
+    grid();
+}
+
+} // namespace engine::nav

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vec3.h"
+#include "platform/nav/NavGrid.h"
+#include "platform/nav/NavPath.h"
+#include "platform/nav/NavSettings.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+
+namespace engine::nav {
+
+class NavAgent;
+class NavPathfinder;
+
+// The navigation of one scene: its grid, cut from the scene's static colliders the first time
+// it is needed (on the scene's first frame at the latest), the path searches on it and the
+// agents walking it. Put it on a root object of the scene; an agent that finds none makes one
+// with the default settings.
+class NavWorld : public Behaviour {
+public:
+    NavSettings settings;
+
+    NavWorld();
+    // A copy has the settings only; it cuts its own grid.
+    NavWorld(const NavWorld& other);
+    ~NavWorld() override;
+
+    // The world on a root object of `scene`, or none.
+    static NavWorld* of(const Scene& scene);
+    static NavWorld& ensureIn(Scene& scene);
+
+    // Cut on first use from the colliders live at that moment.
+    const NavGrid& grid();
+    // Cuts the grid again, from the colliders as they are now; agents plan again.
+    void rebuild();
+    bool built() const { return grid_ != nullptr; }
+    std::uint64_t gridVersion() const { return version_; }
+
+    // A path from `from` to `to` (to the reachable cell nearest `to` when it cannot be reached).
+    NavPath findPath(Vec3 from, Vec3 to);
+    // Takes one search from this frame's budget; false when it is spent.
+    bool takeSearch();
+    std::uint64_t searchCount() const { return searches_; }
+
+    // Agents keep clear of each other; every agent that ever walked here is listed until it goes.
+    void join(NavAgent& agent);
+    template <class F>
+    void forEachAgent(F&& visit) {
+        for (const Ref<NavAgent>& agent : agents_) {
+            if (NavAgent* a = agent.get()) {
+                visit(*a);
+            }
+        }
+    }
+
+    void onStart() override;
+
+private:
+    void dropGoneAgents();
+
+    std::unique_ptr<NavGrid> grid_;
+    std::unique_ptr<NavPathfinder> pathfinder_;
+    std::uint64_t version_ = 0;
+    std::vector<Ref<NavAgent>> agents_;
+    std::int64_t budgetFrame_ = -1;
+    int budgetLeft_ = 0;
+    std::uint64_t searches_ = 0;
+};
+
+} // namespace engine::nav
