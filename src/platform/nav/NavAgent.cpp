@@ -15,8 +15,6 @@ namespace engine::nav {
 
 namespace {
 
-// How fast overlapping agents are pushed apart: the share of the overlap undone per second.
-constexpr float separationRate = 8.0f;
 
 Vec3 flat(Vec3 v) {
     return {v.x, 0, v.z};
@@ -43,6 +41,7 @@ void NavAgent::setDestination(Vec3 destination) {
 
 void NavAgent::resetPath() {
     hasDestination_ = false;
+    arrived_ = false;
     hasPath_ = false;
     partial_ = false;
     repathWanted_ = false;
@@ -161,6 +160,9 @@ void NavAgent::onUpdate() {
     if (hasPath_) {
         advanceCorners(w);
     }
+    if (hasPath_ && remainingDistance() <= stoppingDistance_ + 1e-4f) {
+        arrived_ = true;
+    }
     const Vec3 desired = steer();
     Vec3 change = desired - velocity_;
     const float most = acceleration_ * dt;
@@ -174,12 +176,16 @@ void NavAgent::onUpdate() {
         step = flat(corners_.front() - transform().position());
         velocity_ = Vec3::zero();
     }
-    move(w, step + separation(w) * std::min(separationRate * dt, 1.0f));
+    move(w, step);
+    keepApart(w);
     turn(dt);
 }
 
 void NavAgent::plan(NavWorld& w) {
     const NavPath path = w.findPath(transform().position(), destination_);
+    if (flatDistance(plannedFor_, destination_) > 1e-3f) {
+        arrived_ = false;
+    }
     plannedFor_ = destination_;
     repathWanted_ = false;
     hasPath_ = path.found;
@@ -212,6 +218,7 @@ bool NavAgent::followDestinationMove(NavWorld& w) {
         corners_.back() = end;
     }
     plannedFor_ = destination_;
+    arrived_ = false;
     return true;
 }
 
@@ -233,7 +240,9 @@ Vec3 NavAgent::steer() const {
         return Vec3::zero();
     }
     const float remaining = remainingDistance();
-    if (remaining <= stoppingDistance_ + 1e-4f) {
+    // Once there, a nudge from a neighbour within its radius does not send it back.
+    const float slack = arrived_ ? radius_ : 0.0f;
+    if (remaining <= stoppingDistance_ + slack + 1e-4f) {
         return Vec3::zero();
     }
     // Brakes so as to come to rest at the stopping distance.
@@ -243,7 +252,9 @@ Vec3 NavAgent::steer() const {
     return direction * std::min(speed_, braking);
 }
 
-Vec3 NavAgent::separation(NavWorld& w) const {
+void NavAgent::keepApart(NavWorld& w) {
+    // After its own step it moves out of whomever it overlaps: all the way out of one that
+    // stands still, half way out of one that walks too (which does the other half).
     Vec3 push;
     const Vec3 here = transform().position();
     int index = 0;
@@ -265,9 +276,16 @@ Vec3 NavAgent::separation(NavWorld& w) const {
         }
         // Agents on the same spot part along x, the one listed first to the left.
         const Vec3 direction = d > 1e-4f ? away / d : Vec3{self < 0 ? 1.0f : -1.0f, 0, 0};
-        push += direction * (reach - d) * 0.5f;
+        const bool otherWalks = other.isActiveAndEnabled() && !other.stopped_;
+        push += direction * (reach - d) * (otherWalks ? 0.5f : 1.0f);
     });
-    return push;
+    if (push.sqrLength() < 1e-12f) {
+        return;
+    }
+    move(w, push);
+    // It no longer presses on: what of its velocity went into the others is gone.
+    const Vec3 n = push.normalized();
+    velocity_ -= n * std::min(velocity_.dot(n), 0.0f);
 }
 
 void NavAgent::move(NavWorld& w, Vec3 step) {

@@ -73,7 +73,7 @@ private:
     void plan(NavWorld& world);
     bool followDestinationMove(NavWorld& world);
     Vec3 steer() const;
-    Vec3 separation(NavWorld& world) const;
+    void keepApart(NavWorld& world);
     void advanceCorners(NavWorld& world);
     void move(NavWorld& world, Vec3 step);
     void turn(float dt);
@@ -91,6 +91,7 @@ private:
     bool hasPath_ = false;
     bool partial_ = false;
     bool repathWanted_ = false;
+    bool arrived_ = false;
     std::uint64_t gridVersion_ = 0;
     Vec3 destination_;
     // Where the current path was planned to; small moves of the destination only bend its end.

@@ -106,8 +106,8 @@ bool visitRing(const NavGrid& grid, int cx, int cz, int ring, F&& visit) {
     return false;
 }
 
-// The wanted cell nearest to `point`: rings are searched outward, and one ring beyond the first
-// find, since a cell of the next ring can lie nearer than a corner of this one.
+// The wanted cell nearest to `point`, heights counted: rings are searched outward until no cell
+// of the next ring can be nearer than the best found.
 template <class Wanted>
 std::optional<int> nearestCell(const NavGrid& grid, Vec3 point, int maxRings, Wanted&& wanted) {
     const float s = grid.cellSize();
@@ -115,12 +115,14 @@ std::optional<int> nearestCell(const NavGrid& grid, Vec3 point, int maxRings, Wa
     const int cz = std::clamp(static_cast<int>(std::floor((point.z - grid.origin().z) / s)), 0, grid.depth() - 1);
     std::optional<int> best;
     float bestDistance = 0;
-    int lastRing = maxRings;
-    for (int ring = 0; ring <= lastRing; ++ring) {
+    for (int ring = 0; ring <= maxRings; ++ring) {
+        const float ringNearest = static_cast<float>(ring - 1) * s;
+        if (best && ringNearest > 0 && ringNearest * ringNearest > bestDistance) {
+            break;
+        }
         visitRing(grid, cx, cz, ring, [&](int cell) {
             if (wanted(cell)) {
-                const Vec3 c = grid.centre(cell);
-                const float d = (c.x - point.x) * (c.x - point.x) + (c.z - point.z) * (c.z - point.z);
+                const float d = (grid.centre(cell) - point).sqrLength();
                 if (!best || d < bestDistance) {
                     best = cell;
                     bestDistance = d;
@@ -128,9 +130,6 @@ std::optional<int> nearestCell(const NavGrid& grid, Vec3 point, int maxRings, Wa
             }
             return false;
         });
-        if (best && lastRing > ring + 1) {
-            lastRing = ring + 1;
-        }
     }
     return best;
 }

@@ -46,9 +46,9 @@ public:
     void labelRegions();
     int region(int index) const { return region_[index]; }
 
-    // The walkable cell nearest to `point` (in the x-z plane), within `maxCells` rings of cells.
+    // The walkable cell nearest to `point` (its height counted), within `maxCells` rings of cells.
     std::optional<int> nearestWalkable(Vec3 point, int maxCells) const;
-    // The cell of `region` nearest to `point`.
+    // The cell of `region` nearest to `point` (its height counted).
     std::optional<int> nearestInRegion(Vec3 point, int region) const;
     // A straight walk from a to b crosses only joined walkable cells.
     bool clearLine(Vec3 a, Vec3 b) const;

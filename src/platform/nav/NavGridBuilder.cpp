@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -238,6 +239,44 @@ std::optional<float> groundOf(std::vector<Span>& spans, float room) {
     return top;
 }
 
+// Keeps agents a radius back from drops: the edge of the floor, of a crate's top, of a raised
+// ramp's side. Blocked cells of the same ground are no drop: obstacles were widened already.
+void erodeEdges(NavGrid& grid, const std::vector<std::uint8_t>& hasGround, const NavSettings& settings) {
+    const float s = grid.cellSize();
+    const int reach = static_cast<int>(std::floor(settings.agentRadius / s + 1e-4f));
+    if (reach <= 0) {
+        return;
+    }
+    std::vector<int> eroded;
+    for (int c = 0; c < grid.cellCount(); ++c) {
+        if (!grid.walkable(c)) {
+            continue;
+        }
+        const int cx = grid.cellX(c);
+        const int cz = grid.cellZ(c);
+        bool drop = false;
+        for (int dz = -reach; dz <= reach && !drop; ++dz) {
+            for (int dx = -reach; dx <= reach && !drop; ++dx) {
+                if (static_cast<float>(dx * dx + dz * dz) * s * s > settings.agentRadius * settings.agentRadius + 1e-4f) {
+                    continue;
+                }
+                if (!grid.contains(cx + dx, cz + dz)) {
+                    drop = true;
+                    continue;
+                }
+                const int n = grid.index(cx + dx, cz + dz);
+                drop = hasGround[n] == 0 || grid.height(n) < grid.height(c) - settings.maxClimb;
+            }
+        }
+        if (drop) {
+            eroded.push_back(c);
+        }
+    }
+    for (int c : eroded) {
+        grid.setCell(c, false, grid.height(c));
+    }
+}
+
 } // namespace
 
 NavGrid NavGridBuilder::build(const std::vector<NavSolid>& solids, const NavSettings& settings) {
@@ -272,10 +311,12 @@ NavGrid NavGridBuilder::build(const std::vector<NavSolid>& solids, const NavSett
         byCell[fill[cell]++] = span;
     }
     std::vector<Span> column;
+    std::vector<std::uint8_t> hasGround(grid.cellCount(), 0);
     for (int c = 0; c < grid.cellCount(); ++c) {
         column.assign(byCell.begin() + first[c], byCell.begin() + first[c + 1]);
         if (const std::optional<float> ground = groundOf(column, settings.agentHeight)) {
             grid.setCell(c, true, *ground);
+            hasGround[c] = 1;
         }
     }
 
@@ -296,6 +337,7 @@ NavGrid NavGridBuilder::build(const std::vector<NavSolid>& solids, const NavSett
             }
         });
     }
+    erodeEdges(grid, hasGround, settings);
     grid.labelRegions();
     return grid;
 }
