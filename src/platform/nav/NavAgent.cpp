@@ -199,9 +199,13 @@ bool NavAgent::followDestinationMove(NavWorld& w) {
     }
     const NavGrid& grid = w.grid();
     const float tolerance = std::max(2.0f * grid.cellSize(), 0.5f);
-    if (partial_ || flatDistance(destination_, plannedFor_) > tolerance) {
+    if (flatDistance(destination_, plannedFor_) > tolerance) {
         repathWanted_ = true;
         return false;
+    }
+    if (partial_) {
+        // Its end is the reachable cell nearest the goal, which a small move hardly shifts.
+        return true;
     }
     // A small move bends the path's last leg, as long as that leg stays clear.
     const Vec3 from = corners_.size() > 1 ? corners_[corners_.size() - 2] : transform().position();

@@ -6,17 +6,10 @@
 
 namespace engine::nav {
 
-namespace {
-
-constexpr int stepX[8] = {1, -1, 0, 0, 1, 1, -1, -1};
-constexpr int stepZ[8] = {0, 0, 1, -1, 1, -1, 1, -1};
-
-} // namespace
-
 NavGrid::NavGrid(Vec3 origin, int width, int depth, float cellSize, float maxClimb)
     : origin_(origin), width_(std::max(width, 1)), depth_(std::max(depth, 1)), cellSize_(cellSize),
       maxClimb_(maxClimb), height_(cellCount(), 0.0f), walkable_(cellCount(), 0),
-      region_(cellCount(), noRegion) {}
+      region_(cellCount(), noRegion), links_(cellCount(), 0) {}
 
 std::optional<int> NavGrid::cellAt(Vec3 point) const {
     const int x = static_cast<int>(std::floor((point.x - origin_.x) / cellSize_));
@@ -42,25 +35,46 @@ int NavGrid::walkableCount() const {
 }
 
 bool NavGrid::canStep(int from, int to) const {
-    if (!walkable(from) || !walkable(to) || std::abs(height_[from] - height_[to]) > maxClimb_) {
-        return false;
-    }
+    // The bit of each step (dx, dz), by (dz + 1) * 3 + dx + 1; -1 for no step or too far.
+    static constexpr int bitOf[9] = {7, 3, 5, 1, -1, 0, 6, 2, 4};
     const int dx = cellX(to) - cellX(from);
     const int dz = cellZ(to) - cellZ(from);
-    if (std::abs(dx) > 1 || std::abs(dz) > 1) {
+    if (dx < -1 || dx > 1 || dz < -1 || dz > 1 || bitOf[(dz + 1) * 3 + dx + 1] < 0) {
         return false;
     }
-    if (dx != 0 && dz != 0) {
-        // A diagonal step never cuts the corner of a blocked cell.
-        const int side1 = index(cellX(from) + dx, cellZ(from));
-        const int side2 = index(cellX(from), cellZ(from) + dz);
-        return walkable(side1) && walkable(side2) && std::abs(height_[side1] - height_[from]) <= maxClimb_ &&
-               std::abs(height_[side2] - height_[from]) <= maxClimb_;
-    }
-    return true;
+    return (links_[from] & (1u << bitOf[(dz + 1) * 3 + dx + 1])) != 0;
 }
 
-void NavGrid::labelRegions() {
+bool NavGrid::joins(int from, int dx, int dz) const {
+    const int x = cellX(from) + dx;
+    const int z = cellZ(from) + dz;
+    if (!contains(x, z)) {
+        return false;
+    }
+    const int to = index(x, z);
+    return walkable(to) && std::abs(height_[from] - height_[to]) <= maxClimb_;
+}
+
+void NavGrid::finish() {
+    for (int cell = 0; cell < cellCount(); ++cell) {
+        if (!walkable(cell)) {
+            links_[cell] = 0;
+            continue;
+        }
+        unsigned bits = 0;
+        for (int k = 0; k < 4; ++k) {
+            bits |= joins(cell, stepX[k], stepZ[k]) ? 1u << k : 0u;
+        }
+        // A diagonal step never cuts the corner of a blocked cell: both its sides must be open.
+        for (int k = 4; k < 8; ++k) {
+            const unsigned sideX = stepX[k] > 0 ? 1u : 2u;
+            const unsigned sideZ = stepZ[k] > 0 ? 4u : 8u;
+            if ((bits & sideX) != 0 && (bits & sideZ) != 0 && joins(cell, stepX[k], stepZ[k])) {
+                bits |= 1u << k;
+            }
+        }
+        links_[cell] = static_cast<std::uint8_t>(bits);
+    }
     std::fill(region_.begin(), region_.end(), noRegion);
     std::vector<int> open;
     int next = 0;
@@ -74,13 +88,11 @@ void NavGrid::labelRegions() {
             const int cell = open.back();
             open.pop_back();
             for (int k = 0; k < 8; ++k) {
-                const int x = cellX(cell) + stepX[k];
-                const int z = cellZ(cell) + stepZ[k];
-                if (!contains(x, z)) {
+                if ((links_[cell] & (1u << k)) == 0) {
                     continue;
                 }
-                const int n = index(x, z);
-                if (region_[n] == noRegion && canStep(cell, n)) {
+                const int n = index(cellX(cell) + stepX[k], cellZ(cell) + stepZ[k]);
+                if (region_[n] == noRegion) {
                     region_[n] = next;
                     open.push_back(n);
                 }

@@ -15,6 +15,9 @@ namespace engine::nav {
 class NavGrid {
 public:
     static constexpr int noRegion = -1;
+    // The eight neighbours, sides first; bit k of links() is the step (stepX[k], stepZ[k]).
+    static constexpr int stepX[8] = {1, -1, 0, 0, 1, 1, -1, -1};
+    static constexpr int stepZ[8] = {0, 0, 1, -1, 1, -1, 1, -1};
 
     // Every cell blocked; `origin` is the minimum x-z corner of cell (0, 0).
     NavGrid(Vec3 origin, int width, int depth, float cellSize, float maxClimb);
@@ -39,11 +42,12 @@ public:
     float height(int index) const { return height_[index]; }
     void setCell(int index, bool walkable, float height);
     int walkableCount() const;
-    // Both walkable, side by side or diagonal, and within maxClimb of each other.
+    // Both walkable, side by side or diagonal, and within maxClimb of each other (once finished).
     bool canStep(int from, int to) const;
+    std::uint8_t links(int index) const { return links_[index]; }
 
-    // Numbers the joined areas; call once the cells are set.
-    void labelRegions();
+    // Joins neighbours and numbers the joined areas; call once the cells are set.
+    void finish();
     int region(int index) const { return region_[index]; }
 
     // The walkable cell nearest to `point` (its height counted), within `maxCells` rings of cells.
@@ -56,6 +60,8 @@ public:
     float groundHeight(Vec3 point) const;
 
 private:
+    bool joins(int from, int dx, int dz) const;
+
     Vec3 origin_;
     int width_;
     int depth_;
@@ -64,6 +70,7 @@ private:
     std::vector<float> height_;
     std::vector<std::uint8_t> walkable_;
     std::vector<int> region_;
+    std::vector<std::uint8_t> links_;
 };
 
 } // namespace engine::nav

@@ -338,7 +338,7 @@ NavGrid NavGridBuilder::build(const std::vector<NavSolid>& solids, const NavSett
         });
     }
     erodeEdges(grid, hasGround, settings);
-    grid.labelRegions();
+    grid.finish();
     return grid;
 }
 

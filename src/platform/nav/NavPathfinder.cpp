@@ -3,28 +3,23 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <queue>
 
 namespace engine::nav {
 
 namespace {
 
-constexpr int stepX[8] = {1, -1, 0, 0, 1, 1, -1, -1};
-constexpr int stepZ[8] = {0, 0, 1, -1, 1, -1, 1, -1};
 constexpr float diagonal = 1.41421356f;
 // How far off the grid's walkable cells a start may be and still be taken to the nearest one.
 constexpr int startSnapCells = 8;
 
-struct Open {
-    float estimate;
-    int cell;
-    bool operator>(const Open& o) const { return estimate > o.estimate; }
-};
-
-float octile(const NavGrid& grid, int a, int b) {
-    const float dx = static_cast<float>(std::abs(grid.cellX(a) - grid.cellX(b)));
-    const float dz = static_cast<float>(std::abs(grid.cellZ(a) - grid.cellZ(b)));
-    return (std::max(dx, dz) + (diagonal - 1.0f) * std::min(dx, dz)) * grid.cellSize();
+// Octile distance in cells, weighted by 1.2: the search heads for its goal instead of widening
+// over every near-tie of a cluttered floor (a quarter of the work on bench_navigation's arena).
+// A path found is at most 20% longer than the shortest, in practice a few per cent, and
+// pulling it straight takes most of that back.
+float estimate(int x, int z, int goalX, int goalZ) {
+    const float dx = static_cast<float>(std::abs(x - goalX));
+    const float dz = static_cast<float>(std::abs(z - goalZ));
+    return (std::max(dx, dz) + (diagonal - 1.0f) * std::min(dx, dz)) * 1.2f;
 }
 
 bool onWalkable(const NavGrid& grid, Vec3 p) {
@@ -82,41 +77,46 @@ bool NavPathfinder::search(int start, int goal) {
         searchId_ = 1;
     }
     // A cell's cost counts only when stamped by this search, so nothing is cleared between
-    // searches; a popped entry dearer than its cell's cost is stale and skipped.
-    std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
+    // searches; a popped entry dearer than its cell's cost is stale and skipped. Costs are in cells.
+    const int width = grid_.width();
+    const int goalX = grid_.cellX(goal);
+    const int goalZ = grid_.cellZ(goal);
+    open_.clear();
+    const auto push = [this](float f, int cell) {
+        open_.push_back({f, cell});
+        std::push_heap(open_.begin(), open_.end(), std::greater<>{});
+    };
     stamp_[start] = searchId_;
     cost_[start] = 0;
     parent_[start] = -1;
-    open.push({octile(grid_, start, goal), start});
-    const float s = grid_.cellSize();
-    while (!open.empty()) {
-        const Open top = open.top();
-        open.pop();
+    push(estimate(grid_.cellX(start), grid_.cellZ(start), goalX, goalZ), start);
+    while (!open_.empty()) {
+        std::pop_heap(open_.begin(), open_.end(), std::greater<>{});
+        const Open top = open_.back();
+        open_.pop_back();
         const int cell = top.cell;
         if (cell == goal) {
             return true;
         }
-        if (top.estimate > cost_[cell] + octile(grid_, cell, goal) + 1e-4f) {
-            continue;  // a stale entry: the cell was reached more cheaply since
+        const int x = cell % width;
+        const int z = cell / width;
+        if (top.estimate > cost_[cell] + estimate(x, z, goalX, goalZ) + 1e-3f) {
+            continue;
         }
+        const std::uint8_t links = grid_.links(cell);
         for (int k = 0; k < 8; ++k) {
-            const int x = grid_.cellX(cell) + stepX[k];
-            const int z = grid_.cellZ(cell) + stepZ[k];
-            if (!grid_.contains(x, z)) {
+            if ((links & (1u << k)) == 0) {
                 continue;
             }
-            const int next = grid_.index(x, z);
-            if (!grid_.canStep(cell, next)) {
-                continue;
-            }
-            const float g = cost_[cell] + (k < 4 ? s : s * diagonal);
+            const int next = cell + NavGrid::stepZ[k] * width + NavGrid::stepX[k];
+            const float g = cost_[cell] + (k < 4 ? 1.0f : diagonal);
             if (stamp_[next] == searchId_ && cost_[next] <= g) {
                 continue;
             }
             stamp_[next] = searchId_;
             cost_[next] = g;
             parent_[next] = cell;
-            open.push({g + octile(grid_, next, goal), next});
+            push(g + estimate(x + NavGrid::stepX[k], z + NavGrid::stepZ[k], goalX, goalZ), next);
         }
     }
     return false;

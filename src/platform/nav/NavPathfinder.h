@@ -9,7 +9,7 @@
 
 namespace engine::nav {
 
-// A* over a grid's cells (8 neighbours, octile distance), then the cell path pulled straight
+// A* over a grid's cells (8 neighbours, octile distance, lightly weighted), then the cell path pulled straight
 // wherever a clear line allows. Keeps its search arrays between searches.
 class NavPathfinder {
 public:
@@ -21,7 +21,14 @@ private:
     bool search(int start, int goal);
     std::vector<Vec3> pull(const std::vector<int>& cells, Vec3 from, Vec3 to) const;
 
+    struct Open {
+        float estimate;
+        int cell;
+        bool operator>(const Open& o) const { return estimate > o.estimate; }
+    };
+
     const NavGrid& grid_;
+    std::vector<Open> open_;
     std::vector<float> cost_;
     std::vector<int> parent_;
     std::vector<std::uint32_t> stamp_;

@@ -30,7 +30,10 @@ TEST_F(NavAgentTest, WalksAroundAWallToItsDestination) {
     engine.step(1.0f / 60.0f);
     ASSERT_TRUE(walker.hasPath());
     EXPECT_GE(walker.corners().size(), 2u) << "the path turns round the wall";
-    EXPECT_GT(walker.remainingDistance(), 12.5f) << "longer than the blocked straight line";
+    // Round the wall's end, widened by the agent's radius: 2 x the hypotenuse of 6.75 and 6.
+    const float shortest = 2.0f * std::hypot(6.75f, 6.0f);
+    EXPECT_GT(walker.remainingDistance(), shortest - 0.3f) << "no shorter than the way round";
+    EXPECT_LT(walker.remainingDistance(), shortest * 1.03f) << "and hardly longer";
 
     float nearestToWall = 100;
     for (int i = 0; i < 60 * 15; ++i) {
