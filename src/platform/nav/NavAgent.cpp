@@ -258,31 +258,27 @@ Vec3 NavAgent::steer() const {
 
 void NavAgent::keepApart(NavWorld& w) {
     // After its own step it moves out of whomever it overlaps: all the way out of one that
-    // stands still, half way out of one that walks too (which does the other half).
+    // stands still, half way out of one that walks too (which does the other half). Others are
+    // where they stood at the frame's start.
     Vec3 push;
     const Vec3 here = transform().position();
-    int index = 0;
-    int self = -1;
-    w.forEachAgent([&](NavAgent& other) {
-        const int at = index++;
-        if (&other == this) {
-            self = at;
-            return;
+    bool listedFirst = true;
+    for (const NavWorld::Neighbour& other : w.neighbours()) {
+        if (other.agent == this) {
+            listedFirst = false;
+            continue;
         }
-        if (!other.gameObject().activeInHierarchy()) {
-            return;
+        const Vec3 away = flat(here - other.position);
+        const float reach = radius_ + other.radius;
+        const float d2 = away.sqrLength();
+        if (d2 >= reach * reach) {
+            continue;
         }
-        const Vec3 away = flat(here - other.transform().position());
-        const float d = away.length();
-        const float reach = radius_ + other.radius_;
-        if (d >= reach) {
-            return;
-        }
+        const float d = std::sqrt(d2);
         // Agents on the same spot part along x, the one listed first to the left.
-        const Vec3 direction = d > 1e-4f ? away / d : Vec3{self < 0 ? 1.0f : -1.0f, 0, 0};
-        const bool otherWalks = other.isActiveAndEnabled() && !other.stopped_;
-        push += direction * (reach - d) * (otherWalks ? 0.5f : 1.0f);
-    });
+        const Vec3 direction = d > 1e-4f ? away / d : Vec3{listedFirst ? -1.0f : 1.0f, 0, 0};
+        push += direction * (reach - d) * (other.walks ? 0.5f : 1.0f);
+    }
     if (push.sqrLength() < 1e-12f) {
         return;
     }

@@ -34,15 +34,23 @@ int NavGrid::walkableCount() const {
     return static_cast<int>(std::count(walkable_.begin(), walkable_.end(), std::uint8_t{1}));
 }
 
+namespace {
+
+// The link bit of the step (dx, dz), each -1 to 1; 0 for no step.
+constexpr unsigned linkBit(int dx, int dz) {
+    constexpr unsigned bits[9] = {1u << 7, 1u << 3, 1u << 5, 1u << 1, 0, 1u << 0, 1u << 6, 1u << 2, 1u << 4};
+    return bits[(dz + 1) * 3 + dx + 1];
+}
+
+} // namespace
+
 bool NavGrid::canStep(int from, int to) const {
-    // The bit of each step (dx, dz), by (dz + 1) * 3 + dx + 1; -1 for no step or too far.
-    static constexpr int bitOf[9] = {7, 3, 5, 1, -1, 0, 6, 2, 4};
     const int dx = cellX(to) - cellX(from);
     const int dz = cellZ(to) - cellZ(from);
-    if (dx < -1 || dx > 1 || dz < -1 || dz > 1 || bitOf[(dz + 1) * 3 + dx + 1] < 0) {
+    if (dx < -1 || dx > 1 || dz < -1 || dz > 1) {
         return false;
     }
-    return (links_[from] & (1u << bitOf[(dz + 1) * 3 + dx + 1])) != 0;
+    return (links_[from] & linkBit(dx, dz)) != 0;
 }
 
 bool NavGrid::joins(int from, int dx, int dz) const {
@@ -164,8 +172,8 @@ bool NavGrid::clearLine(Vec3 a, Vec3 b) const {
     const float az = (a.z - origin_.z) / s;
     const float bx = (b.x - origin_.x) / s;
     const float bz = (b.z - origin_.z) / s;
-    int x = static_cast<int>(std::floor(ax));
-    int z = static_cast<int>(std::floor(az));
+    const int x = static_cast<int>(std::floor(ax));
+    const int z = static_cast<int>(std::floor(az));
     const int endX = static_cast<int>(std::floor(bx));
     const int endZ = static_cast<int>(std::floor(bz));
     if (!contains(x, z) || !walkable(index(x, z))) {
@@ -181,28 +189,31 @@ bool NavGrid::clearLine(Vec3 a, Vec3 b) const {
     float tMaxX = dx != 0 ? (sx > 0 ? (std::floor(ax) + 1 - ax) : (ax - std::floor(ax))) * tDeltaX : inf;
     float tMaxZ = dz != 0 ? (sz > 0 ? (std::floor(az) + 1 - az) : (az - std::floor(az))) * tDeltaZ : inf;
     int steps = std::abs(endX - x) + std::abs(endZ - z);
-    while (steps-- > 0) {
-        const int from = index(x, z);
-        if (std::abs(tMaxX - tMaxZ) < 1e-6f) {
-            // Through a corner: both side cells must be open, as for a diagonal step.
-            if (!contains(x + sx, z + sz) || !canStep(from, index(x + sx, z + sz))) {
-                return false;
-            }
-            x += sx;
-            z += sz;
+    int cell = index(x, z);
+    while (steps > 0) {
+        int mx = 0;
+        int mz = 0;
+        if (steps >= 2 && std::abs(tMaxX - tMaxZ) < 1e-6f) {
+            // Through a corner: a diagonal step, whose links need both side cells open.
+            mx = sx;
+            mz = sz;
             tMaxX += tDeltaX;
+            tMaxZ += tDeltaZ;
+            steps -= 2;
+        } else if (tMaxX < tMaxZ) {
+            mx = sx;
+            tMaxX += tDeltaX;
+            --steps;
+        } else {
+            mz = sz;
             tMaxZ += tDeltaZ;
             --steps;
-        } else if (tMaxX < tMaxZ) {
-            x += sx;
-            tMaxX += tDeltaX;
-        } else {
-            z += sz;
-            tMaxZ += tDeltaZ;
         }
-        if (!contains(x, z) || !canStep(from, index(x, z))) {
+        // A link always lies inside the grid.
+        if ((links_[cell] & linkBit(mx, mz)) == 0) {
             return false;
         }
+        cell += mz * width_ + mx;
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavGridBuilder.h"
 #include "platform/nav/NavPathfinder.h"
@@ -75,6 +76,23 @@ void NavWorld::join(NavAgent& agent) {
         }
     }
     agents_.emplace_back(agent);
+}
+
+const std::vector<NavWorld::Neighbour>& NavWorld::neighbours() {
+    const std::int64_t frame = time().frameCount();
+    if (frame == crowdFrame_) {
+        return crowd_;
+    }
+    crowdFrame_ = frame;
+    crowd_.clear();
+    for (const Ref<NavAgent>& ref : agents_) {
+        const NavAgent* agent = ref.get();
+        if (agent != nullptr && agent->gameObject().activeInHierarchy()) {
+            crowd_.push_back({agent, agent->transform().position(), agent->radius(),
+                              agent->isActiveAndEnabled() && !agent->isStopped()});
+        }
+    }
+    return crowd_;
 }
 
 void NavWorld::dropGoneAgents() {

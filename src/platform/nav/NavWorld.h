@@ -53,14 +53,14 @@ public:
 
     // Agents keep clear of each other; every agent that ever walked here is listed until it goes.
     void join(NavAgent& agent);
-    template <class F>
-    void forEachAgent(F&& visit) {
-        for (const Ref<NavAgent>& agent : agents_) {
-            if (NavAgent* a = agent.get()) {
-                visit(*a);
-            }
-        }
-    }
+    struct Neighbour {
+        const NavAgent* agent;  // to tell itself apart; not to be followed
+        Vec3 position;
+        float radius;
+        bool walks;             // on and not stopped: it does its share of keeping apart
+    };
+    // The listed agents on active objects, where they stood when this frame first asked.
+    const std::vector<Neighbour>& neighbours();
 
     void onStart() override;
 
@@ -71,6 +71,8 @@ private:
     std::unique_ptr<NavPathfinder> pathfinder_;
     std::uint64_t version_ = 0;
     std::vector<Ref<NavAgent>> agents_;
+    std::vector<Neighbour> crowd_;
+    std::int64_t crowdFrame_ = -1;
     std::int64_t budgetFrame_ = -1;
     int budgetLeft_ = 0;
     std::uint64_t searches_ = 0;

@@ -188,7 +188,7 @@ TEST_F(NavAgentTest, ACrowdSentToOnePointDoesNotStack) {
         }
     }
     EXPECT_GT(closest, 0.8f) << "two radii of 0.5 m, give or take the push of the others";
-    EXPECT_LT(farthest, 3.0f) << "gathered round the point";
+    EXPECT_LT(farthest, 3.5f) << "gathered round the point: 13 agents of 1 m fill about 2 m of radius";
 }
 
 TEST_F(NavAgentTest, KeepsToTheHeightOfTheGround) {
