@@ -96,18 +96,20 @@ bool NavAgent::warp(Vec3 position) {
     NavWorld* w = world();
     const NavGrid& grid = w->grid();
     const std::optional<int> cell = grid.nearestWalkable(position, std::max(grid.width(), grid.depth()));
-    if (!cell) {
-        return false;
+    if (cell) {
+        const std::optional<int> under = grid.cellAt(position);
+        Vec3 p = under == cell ? position : grid.centre(*cell);
+        p.y = grid.groundHeight(p);
+        transform().setPosition(p);
+    } else {
+        // No ground at all: open space, where any place will do.
+        transform().setPosition(position);
     }
-    const std::optional<int> under = grid.cellAt(position);
-    Vec3 p = under == cell ? position : grid.centre(*cell);
-    p.y = grid.groundHeight(p);
-    transform().setPosition(p);
     velocity_ = Vec3::zero();
     hasPath_ = false;
     corners_.clear();
     repathWanted_ = hasDestination_;
-    return true;
+    return cell.has_value();
 }
 
 NavWorld* NavAgent::world() {

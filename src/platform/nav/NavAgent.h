@@ -61,7 +61,8 @@ public:
     Vec3 velocity() const { return velocity_; }
 
     // Puts the agent at `position` (on the walkable cell nearest to it), at a stand, and plans
-    // again from there. False when the scene has no walkable ground.
+    // again from there. In a scene without any walkable ground (no static colliders: open space,
+    // where agents walk straight) it goes to `position` as it is, and says false.
     bool warp(Vec3 position);
 
     void onStart() override;

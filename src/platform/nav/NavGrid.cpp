@@ -30,10 +30,6 @@ void NavGrid::setCell(int cell, bool walkable, float height) {
     height_[cell] = height;
 }
 
-int NavGrid::walkableCount() const {
-    return static_cast<int>(std::count(walkable_.begin(), walkable_.end(), std::uint8_t{1}));
-}
-
 namespace {
 
 // The link bit of the step (dx, dz), each -1 to 1; 0 for no step.
@@ -64,6 +60,7 @@ bool NavGrid::joins(int from, int dx, int dz) const {
 }
 
 void NavGrid::finish() {
+    walkableCount_ = static_cast<int>(std::count(walkable_.begin(), walkable_.end(), std::uint8_t{1}));
     for (int cell = 0; cell < cellCount(); ++cell) {
         if (!walkable(cell)) {
             links_[cell] = 0;

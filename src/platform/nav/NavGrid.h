@@ -41,7 +41,8 @@ public:
     bool walkable(int index) const { return walkable_[index] != 0; }
     float height(int index) const { return height_[index]; }
     void setCell(int index, bool walkable, float height);
-    int walkableCount() const;
+    // Counted when finished.
+    int walkableCount() const { return walkableCount_; }
     // Both walkable, side by side or diagonal, and within maxClimb of each other (once finished).
     bool canStep(int from, int to) const;
     std::uint8_t links(int index) const { return links_[index]; }
@@ -71,6 +72,7 @@ private:
     std::vector<std::uint8_t> walkable_;
     std::vector<int> region_;
     std::vector<std::uint8_t> links_;
+    int walkableCount_ = 0;
 };
 
 } // namespace engine::nav

@@ -34,6 +34,12 @@ NavPathfinder::NavPathfinder(const NavGrid& grid)
 
 NavPath NavPathfinder::find(Vec3 from, Vec3 to) {
     NavPath path;
+    if (grid_.walkableCount() == 0) {
+        // No ground known at all (a scene without static colliders): open space, straight there.
+        path.found = true;
+        path.corners.push_back(to);
+        return path;
+    }
     std::optional<int> start = grid_.cellAt(from);
     if (!start || !grid_.walkable(*start)) {
         start = grid_.nearestWalkable(from, startSnapCells);

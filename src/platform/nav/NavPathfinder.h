@@ -10,7 +10,9 @@
 namespace engine::nav {
 
 // A* over a grid's cells (8 neighbours, octile distance, lightly weighted), then the cell path pulled straight
-// wherever a clear line allows. Keeps its search arrays between searches.
+// wherever a clear line allows. A grid without any walkable cell (a scene without static
+// colliders) is open space: the path is the straight line. Keeps its search arrays between
+// searches.
 class NavPathfinder {
 public:
     explicit NavPathfinder(const NavGrid& grid);

@@ -260,3 +260,18 @@ TEST_F(NavAgentTest, ACopyTakesTheSettingsButWalksItsOwnWay) {
     EXPECT_NEAR(twin->remainingDistance(), 2.0f, 0.1f);
     EXPECT_NEAR(original.remainingDistance(), 2.0f, 0.1f);
 }
+
+// Without static colliders nothing is known of the ground: the scene is open space.
+TEST_F(NavAgentTest, WithoutAnyGroundItWalksStraightAtItsHeight) {
+    NavAgent& walker = agent("walker", {0, 2, 0});
+    walker.setDestination({6, 0, 8});
+    run(1);
+    const Vec3 p = walker.transform().position();
+    EXPECT_NEAR(p.x * 8 - p.z * 6, 0.0f, 1e-3f) << "on the straight line";
+    EXPECT_GT(p.z, 0.5f);
+    run(10);
+    EXPECT_LT(flatDistance(walker.transform().position(), {6, 0, 8}), 0.05f);
+    EXPECT_FLOAT_EQ(walker.transform().position().y, 2.0f);
+    EXPECT_FALSE(walker.warp({1, 5, 1}));
+    EXPECT_EQ(walker.transform().position(), (Vec3{1, 5, 1}));
+}
