@@ -2,6 +2,9 @@
 // agents chasing a moving target round the level's obstacles (path searches, path following,
 // keeping apart). Levels: the rain chapter's arena as the game builds it, and a synthetic
 // 200 m square arena with 400 scattered obstacles.
+#include "platform/anim/CharacterAssetReader.h"
+#include "platform/anim/ClipPlayer.h"
+#include "platform/anim/FigureBuilder.h"
 #include "platform/app/ContentFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -175,6 +178,63 @@ BENCHMARK(BM_NavAgentsFrame)
     ->Args({static_cast<int>(Arena::Synthetic), 50, 0})
     ->Args({static_cast<int>(Arena::Synthetic), 50, 1})
     ->Unit(benchmark::kMicrosecond);
+
+// Whole gorillas: each agent carries the gorilla figure and its clip player, and is driven the
+// way the second mode's movers drive them: beyond 10 m it runs at the target (7 m/s, 1 m/s²),
+// within 6 m it stops and punches, between the two it keeps on. The target stands still for
+// 3 s, then runs to another spot, so the gorillas keep closing in, punching and chasing again.
+void BM_NavGorillasFrame(benchmark::State& state) {
+    engine::Engine engine{9};
+    buildRain(engine.activeScene());
+    const engine::CharacterAsset gorilla =
+        engine::CharacterAssetReader::load(engine::ContentFolder::file("anim/gorilla.json"));
+    GameObject& target = engine.createObject("player");
+    struct Gorilla {
+        engine::nav::NavAgent* agent;
+        engine::ClipPlayer* clips;
+    };
+    std::vector<Gorilla> gorillas;
+    engine::Random random(4);
+    for (int i = 0; i < state.range(0); ++i) {
+        GameObject& o = engine.createObject("gorilla");
+        o.transform().setPosition({random.range(-36.0f, 36.0f), 0, random.range(-36.0f, 36.0f)});
+        GameObject& figure = engine::FigureBuilder::build(engine.activeScene(), gorilla.figure, "Figure", &o);
+        auto& clips = figure.addComponent<engine::ClipPlayer>();
+        clips.setClips(gorilla.clips);
+        clips.play("Idle");
+        gorillas.push_back({&o.addComponent<engine::nav::NavAgent>(), &clips});
+    }
+    const Vec3 spots[] = {{0, 0, -30}, {-30, 0, 0}, {30, 0, 30}, {10, 0, -10}};
+    int frame = 0;
+    const auto step = [&] {
+        target.transform().setPosition(spots[(frame / 180) % 4]);
+        ++frame;
+        const Vec3 at = target.transform().position();
+        for (const Gorilla& g : gorillas) {
+            const float d = g.agent->transform().position().distance(at);
+            if (d > 10) {
+                g.agent->setEnabled(true);
+                g.agent->setDestination(at);
+                g.agent->setSpeed(7);
+                g.agent->setAcceleration(1);
+                g.clips->crossFade("Run");
+                g.agent->transform().lookAt(at);
+            } else if (d < 6) {
+                g.agent->setEnabled(false);
+                g.clips->crossFade("Attack Boxing");
+            }
+        }
+        engine.step(1.0f / 60.0f);
+    };
+    for (int i = 0; i < 120; ++i) {
+        step();
+    }
+    for (auto _ : state) {
+        step();
+    }
+    state.counters["gorillas"] = static_cast<double>(gorillas.size());
+}
+BENCHMARK(BM_NavGorillasFrame)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 // The same frames with no agents: what the level costs by itself.
 void BM_NavAgentsFrameBaseline(benchmark::State& state) {
