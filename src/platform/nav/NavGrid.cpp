@@ -49,36 +49,38 @@ bool NavGrid::canStep(int from, int to) const {
     return (links_[from] & linkBit(dx, dz)) != 0;
 }
 
-bool NavGrid::joins(int from, int dx, int dz) const {
-    const int x = cellX(from) + dx;
-    const int z = cellZ(from) + dz;
-    if (!contains(x, z)) {
+bool NavGrid::joins(int x, int z, int dx, int dz) const {
+    if (!contains(x + dx, z + dz)) {
         return false;
     }
-    const int to = index(x, z);
-    return walkable(to) && std::abs(height_[from] - height_[to]) <= maxClimb_;
+    const int from = index(x, z);
+    const int to = from + dz * width_ + dx;
+    return walkable_[to] != 0 && std::abs(height_[from] - height_[to]) <= maxClimb_;
 }
 
 void NavGrid::finish() {
     walkableCount_ = static_cast<int>(std::count(walkable_.begin(), walkable_.end(), std::uint8_t{1}));
-    for (int cell = 0; cell < cellCount(); ++cell) {
-        if (!walkable(cell)) {
-            links_[cell] = 0;
-            continue;
-        }
-        unsigned bits = 0;
-        for (int k = 0; k < 4; ++k) {
-            bits |= joins(cell, stepX[k], stepZ[k]) ? 1u << k : 0u;
-        }
-        // A diagonal step never cuts the corner of a blocked cell: both its sides must be open.
-        for (int k = 4; k < 8; ++k) {
-            const unsigned sideX = stepX[k] > 0 ? 1u : 2u;
-            const unsigned sideZ = stepZ[k] > 0 ? 4u : 8u;
-            if ((bits & sideX) != 0 && (bits & sideZ) != 0 && joins(cell, stepX[k], stepZ[k])) {
-                bits |= 1u << k;
+    for (int z = 0; z < depth_; ++z) {
+        for (int x = 0; x < width_; ++x) {
+            const int cell = index(x, z);
+            if (!walkable(cell)) {
+                links_[cell] = 0;
+                continue;
             }
+            unsigned bits = 0;
+            for (int k = 0; k < 4; ++k) {
+                bits |= joins(x, z, stepX[k], stepZ[k]) ? 1u << k : 0u;
+            }
+            // A diagonal step never cuts the corner of a blocked cell: both its sides must be open.
+            for (int k = 4; k < 8; ++k) {
+                const unsigned sideX = stepX[k] > 0 ? 1u : 2u;
+                const unsigned sideZ = stepZ[k] > 0 ? 4u : 8u;
+                if ((bits & sideX) != 0 && (bits & sideZ) != 0 && joins(x, z, stepX[k], stepZ[k])) {
+                    bits |= 1u << k;
+                }
+            }
+            links_[cell] = static_cast<std::uint8_t>(bits);
         }
-        links_[cell] = static_cast<std::uint8_t>(bits);
     }
     std::fill(region_.begin(), region_.end(), noRegion);
     std::vector<int> open;
@@ -96,7 +98,7 @@ void NavGrid::finish() {
                 if ((links_[cell] & (1u << k)) == 0) {
                     continue;
                 }
-                const int n = index(cellX(cell) + stepX[k], cellZ(cell) + stepZ[k]);
+                const int n = cell + stepZ[k] * width_ + stepX[k];
                 if (region_[n] == noRegion) {
                     region_[n] = next;
                     open.push_back(n);

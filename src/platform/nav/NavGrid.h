@@ -61,7 +61,7 @@ public:
     float groundHeight(Vec3 point) const;
 
 private:
-    bool joins(int from, int dx, int dz) const;
+    bool joins(int x, int z, int dx, int dz) const;
 
     Vec3 origin_;
     int width_;

@@ -328,6 +328,9 @@ NavGrid NavGridBuilder::build(const std::vector<NavSolid>& solids, const NavSett
             }
             const float low = grid.height(cell) + settings.maxClimb;
             const float high = grid.height(cell) + settings.agentHeight;
+            if (bounds[i].max.y <= low || bounds[i].min.y >= high) {
+                return;  // wholly under the step (the floor itself) or over the agent's head
+            }
             bool blocked = false;
             spansNear(solids[i], x, z, settings.agentRadius, [&](Span span) {
                 blocked = blocked || (span.top > low && span.bottom < high);
