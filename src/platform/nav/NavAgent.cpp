@@ -9,12 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace engine::nav {
 
 namespace {
-
 
 Vec3 flat(Vec3 v) {
     return {v.x, 0, v.z};
@@ -144,6 +142,20 @@ void NavAgent::onUpdate() {
         return;
     }
     NavWorld& w = *world();
+    refreshPath(w);
+    if (stopped_) {
+        velocity_ = Vec3::zero();
+        return;
+    }
+    if (hasPath_) {
+        advanceCorners(w);
+    }
+    walk(w, dt);
+    keepApart(w);
+    turn(dt);
+}
+
+void NavAgent::refreshPath(NavWorld& w) {
     if (w.gridVersion() != gridVersion_) {
         gridVersion_ = w.gridVersion();
         hasPath_ = false;
@@ -155,18 +167,13 @@ void NavAgent::onUpdate() {
     if (repathWanted_ && hasDestination_ && w.takeSearch()) {
         plan(w);
     }
-    if (stopped_) {
-        velocity_ = Vec3::zero();
-        return;
-    }
-    if (hasPath_) {
-        advanceCorners(w);
-    }
+}
+
+void NavAgent::walk(NavWorld& w, float dt) {
     if (hasPath_ && remainingDistance() <= stoppingDistance_ + 1e-4f) {
         arrived_ = true;
     }
-    const Vec3 desired = steer();
-    Vec3 change = desired - velocity_;
+    Vec3 change = steer() - velocity_;
     const float most = acceleration_ * dt;
     if (change.length() > most) {
         change = change.normalized() * most;
@@ -179,8 +186,6 @@ void NavAgent::onUpdate() {
         velocity_ = Vec3::zero();
     }
     move(w, step);
-    keepApart(w);
-    turn(dt);
 }
 
 void NavAgent::plan(NavWorld& w) {
@@ -195,19 +200,19 @@ void NavAgent::plan(NavWorld& w) {
     corners_ = path.corners;
 }
 
-bool NavAgent::followDestinationMove(NavWorld& w) {
+void NavAgent::followDestinationMove(NavWorld& w) {
     if (destination_ == plannedFor_) {
-        return true;
+        return;
     }
     const NavGrid& grid = w.grid();
     const float tolerance = std::max(2.0f * grid.cellSize(), 0.5f);
     if (flatDistance(destination_, plannedFor_) > tolerance) {
         repathWanted_ = true;
-        return false;
+        return;
     }
     if (partial_) {
         // Its end is the reachable cell nearest the goal, which a small move hardly shifts.
-        return true;
+        return;
     }
     // A small move bends the path's last leg, as long as that leg stays clear.
     const Vec3 from = corners_.size() > 1 ? corners_[corners_.size() - 2] : transform().position();
@@ -215,7 +220,7 @@ bool NavAgent::followDestinationMove(NavWorld& w) {
     const std::optional<int> cell = grid.cellAt(end);
     if (!cell || !grid.walkable(*cell) || !grid.clearLine(from, end)) {
         repathWanted_ = true;
-        return false;
+        return;
     }
     end.y = grid.groundHeight(end);
     if (corners_.empty()) {
@@ -225,7 +230,6 @@ bool NavAgent::followDestinationMove(NavWorld& w) {
     }
     plannedFor_ = destination_;
     arrived_ = false;
-    return true;
 }
 
 void NavAgent::advanceCorners(NavWorld& w) {

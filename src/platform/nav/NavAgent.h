@@ -72,7 +72,9 @@ public:
 private:
     NavWorld* world();
     void plan(NavWorld& world);
-    bool followDestinationMove(NavWorld& world);
+    void refreshPath(NavWorld& world);
+    void followDestinationMove(NavWorld& world);
+    void walk(NavWorld& world, float dt);
     Vec3 steer() const;
     void keepApart(NavWorld& world);
     void advanceCorners(NavWorld& world);
