@@ -353,6 +353,7 @@ std::optional<NavSolid> solidOf(const Collider& collider) {
     const Vec3 scale = t.lossyScale();
     const Vec3 s{std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)};
     NavSolid solid;
+    solid.source = &collider;
     solid.centre = t.transformPoint(collider.center());
     solid.rotation = t.rotation();
     switch (shape.kind) {

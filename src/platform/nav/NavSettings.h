@@ -13,6 +13,10 @@ struct NavSettings {
     float maxClimb = 0.4f;
     // Path searches granted per frame across all agents; the rest wait a frame.
     int searchesPerFrame = 4;
+    // How often (seconds of game time) the static colliders are looked over; when some were
+    // switched on or off, or resized (a level's scenery shown after the first cut), the grid is
+    // cut again. Moving scenery is not noticed: call NavWorld::rebuild(). 0: never.
+    float sceneryCheckSeconds = 1.0f;
 };
 
 } // namespace engine::nav

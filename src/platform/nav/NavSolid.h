@@ -14,6 +14,8 @@ struct NavSolid {
     Vec3 halfExtents;  // box
     float radius = 0;  // sphere, capsule
     float halfSegment = 0;  // capsule: centre to the centre of either end's sphere, along its y axis
+    // The collider it was taken from, to tell when the set of colliders changed; never followed.
+    const void* source = nullptr;
 };
 
 } // namespace engine::nav

@@ -9,6 +9,8 @@
 #include "platform/nav/NavPathfinder.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace engine::nav {
 
@@ -41,12 +43,57 @@ const NavGrid& NavWorld::grid() {
     return *grid_;
 }
 
+namespace {
+
+// FNV-1a over which colliders there are and their sizes. Not their places: scenery that moves
+// every frame (a static collider carried along by code) would have the grid cut every check.
+std::uint64_t digest(const std::vector<NavSolid>& solids) {
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    const auto mixFloat = [&mix](float v) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        mix(bits);
+    };
+    for (const NavSolid& s : solids) {
+        mix(reinterpret_cast<std::uintptr_t>(s.source));
+        mix(static_cast<std::uint64_t>(s.kind));
+        for (float v : {s.halfExtents.x, s.halfExtents.y, s.halfExtents.z, s.radius, s.halfSegment}) {
+            mixFloat(v);
+        }
+    }
+    return h;
+}
+
+} // namespace
+
 void NavWorld::rebuild() {
+    cut(NavGridBuilder::solidsOf(gameObject().scene()));
+}
+
+void NavWorld::cut(const std::vector<NavSolid>& solids) {
     // The searcher keeps a reference to the grid: it goes first.
     pathfinder_.reset();
-    grid_ = std::make_unique<NavGrid>(NavGridBuilder::build(NavGridBuilder::solidsOf(gameObject().scene()), settings));
+    grid_ = std::make_unique<NavGrid>(NavGridBuilder::build(solids, settings));
     pathfinder_ = std::make_unique<NavPathfinder>(*grid_);
+    scenery_ = digest(solids);
+    sinceCheck_ = 0;
     ++version_;
+}
+
+void NavWorld::onUpdate() {
+    if (!grid_ || settings.sceneryCheckSeconds <= 0) {
+        return;
+    }
+    sinceCheck_ += time().deltaTime();
+    if (sinceCheck_ < settings.sceneryCheckSeconds) {
+        return;
+    }
+    sinceCheck_ = 0;
+    const std::vector<NavSolid> solids = NavGridBuilder::solidsOf(gameObject().scene());
+    if (digest(solids) != scenery_) {
+        cut(solids);
+    }
 }
 
 NavPath NavWorld::findPath(Vec3 from, Vec3 to) {

@@ -6,6 +6,7 @@
 #include "platform/nav/NavGrid.h"
 #include "platform/nav/NavPath.h"
 #include "platform/nav/NavSettings.h"
+#include "platform/nav/NavSolid.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,10 +22,11 @@ namespace engine::nav {
 class NavAgent;
 class NavPathfinder;
 
-// The navigation of one scene: its grid, cut from the scene's static colliders the first time
-// it is needed (on the scene's first frame at the latest), the path searches on it and the
-// agents walking it. Put it on a root object of the scene; an agent that finds none makes one
-// with the default settings.
+// The navigation of one scene: its grid, cut from the scene's static colliders on its first
+// frame (or when an agent first needs it, if sooner), the path searches on it and the agents
+// walking it. The colliders are looked over every settings.sceneryCheckSeconds, and the grid cut
+// again when some were switched on or off. Put it on a root object of the scene; an agent that finds none makes
+// one with the default settings.
 class NavWorld : public Behaviour {
 public:
     NavSettings settings;
@@ -63,13 +65,17 @@ public:
     const std::vector<Neighbour>& neighbours();
 
     void onStart() override;
+    void onUpdate() override;
 
 private:
     void dropGoneAgents();
+    void cut(const std::vector<NavSolid>& solids);
 
     std::unique_ptr<NavGrid> grid_;
     std::unique_ptr<NavPathfinder> pathfinder_;
     std::uint64_t version_ = 0;
+    std::uint64_t scenery_ = 0;  // a digest of the solids the grid was cut from
+    float sinceCheck_ = 0;
     std::vector<Ref<NavAgent>> agents_;
     std::vector<Neighbour> crowd_;
     std::int64_t crowdFrame_ = -1;

@@ -275,3 +275,31 @@ TEST_F(NavAgentTest, WithoutAnyGroundItWalksStraightAtItsHeight) {
     EXPECT_FALSE(walker.warp({1, 5, 1}));
     EXPECT_EQ(walker.transform().position(), (Vec3{1, 5, 1}));
 }
+
+// A level's scenery may be switched on after the grid was first cut (the second mode shows its
+// level once the intro is over): the grid follows, and the agents plan round what appeared.
+TEST_F(NavAgentTest, SceneryThatAppearsLaterIsWalkedRound) {
+    floor();
+    engine::GameObject& wall = box("wall", {0, 1.5f, 0}, {12, 3, 0.5f});
+    wall.setActive(false);
+    NavAgent& walker = agent("walker", {0, 0, -10});
+    walker.setSpeed(2);
+    walker.setDestination({0, 0, 10});
+    run(0.5f);
+    ASSERT_EQ(walker.corners().size(), 1u) << "straight on at first";
+    const auto version = world().gridVersion();
+    wall.setActive(true);
+    run(1.5f);
+    EXPECT_GT(world().gridVersion(), version) << "cut again within the check's second";
+    EXPECT_GE(walker.corners().size(), 2u) << "round the wall now";
+    bool crossedThroughTheWall = false;
+    Vec3 last = walker.transform().position();
+    for (int i = 0; i < 60 * 30; ++i) {
+        engine.step(1.0f / 60.0f);
+        const Vec3 p = walker.transform().position();
+        crossedThroughTheWall = crossedThroughTheWall || (last.z < 0 && p.z >= 0 && std::abs(p.x) < 6.5f);
+        last = p;
+    }
+    EXPECT_FALSE(crossedThroughTheWall);
+    EXPECT_LT(flatDistance(walker.transform().position(), {0, 0, 10}), 0.05f);
+}
