@@ -13,6 +13,7 @@
 #include "platform/core/Transform.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavGridBuilder.h"
+#include "platform/nav/NavScenery.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -73,7 +74,7 @@ void BM_NavGridBuild(benchmark::State& state) {
     int walkable = 0;
     std::size_t solids = 0;
     for (auto _ : state) {
-        const std::vector<engine::nav::NavSolid> found = engine::nav::NavGridBuilder::solidsOf(engine.activeScene());
+        const std::vector<engine::nav::NavSolid> found = engine::nav::NavScenery::solidsOf(engine.activeScene());
         const engine::nav::NavGrid grid = engine::nav::NavGridBuilder::build(found, {});
         benchmark::DoNotOptimize(grid.walkableCount());
         cells = grid.cellCount();

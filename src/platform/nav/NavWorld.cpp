@@ -6,6 +6,7 @@
 #include "platform/core/Transform.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavGridBuilder.h"
+#include "platform/nav/NavScenery.h"
 #include "platform/nav/NavPathfinder.h"
 
 #include <algorithm>
@@ -68,7 +69,7 @@ std::uint64_t digest(const std::vector<NavSolid>& solids) {
 } // namespace
 
 void NavWorld::rebuild() {
-    cut(NavGridBuilder::solidsOf(gameObject().scene()));
+    cut(NavScenery::solidsOf(gameObject().scene()));
 }
 
 void NavWorld::cut(const std::vector<NavSolid>& solids) {
@@ -90,7 +91,7 @@ void NavWorld::onUpdate() {
         return;
     }
     sinceCheck_ = 0;
-    const std::vector<NavSolid> solids = NavGridBuilder::solidsOf(gameObject().scene());
+    const std::vector<NavSolid> solids = NavScenery::solidsOf(gameObject().scene());
     if (digest(solids) != scenery_) {
         cut(solids);
     }

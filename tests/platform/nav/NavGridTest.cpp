@@ -3,6 +3,7 @@
 #include "platform/core/Quat.h"
 #include "platform/core/Transform.h"
 #include "platform/nav/NavGridBuilder.h"
+#include "platform/nav/NavScenery.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
@@ -15,6 +16,7 @@ using engine::Quat;
 using engine::Vec3;
 using engine::nav::NavGrid;
 using engine::nav::NavGridBuilder;
+using engine::nav::NavScenery;
 
 namespace {
 
@@ -22,7 +24,7 @@ namespace {
 // are 0.5 m wide of their centre, 2 m tall and step up to 0.4 m.
 class NavGridTest : public navtest::NavTest {
 protected:
-    NavGrid cut() { return NavGridBuilder::build(NavGridBuilder::solidsOf(engine.activeScene()), {}); }
+    NavGrid cut() { return NavGridBuilder::build(NavScenery::solidsOf(engine.activeScene()), {}); }
 
     // One level with a piece of each kind, well apart.
     void level() {
