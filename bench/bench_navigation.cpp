@@ -88,6 +88,18 @@ void BM_NavGridBuild(benchmark::State& state) {
 BENCHMARK(BM_NavGridBuild)->Arg(static_cast<int>(Arena::Rain))->Arg(static_cast<int>(Arena::Synthetic))
     ->Unit(benchmark::kMillisecond);
 
+// The once-a-second look over the scenery that tells whether the grid must be cut again.
+void BM_NavSceneryCheck(benchmark::State& state) {
+    engine::Engine engine{3};
+    build(engine, static_cast<Arena>(state.range(0)));
+    engine.step(1.0f / 60.0f);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine::nav::NavScenery::solidsOf(engine.activeScene()).size());
+    }
+}
+BENCHMARK(BM_NavSceneryCheck)->Arg(static_cast<int>(Arena::Rain))->Arg(static_cast<int>(Arena::Synthetic))
+    ->Unit(benchmark::kMicrosecond);
+
 // One search between random far points of the level (most need A*: the straight line is blocked).
 void BM_NavPathSearch(benchmark::State& state) {
     engine::Engine engine{3};
