@@ -24,9 +24,9 @@ class NavPathfinder;
 
 // The navigation of one scene: its grid, cut from the scene's static colliders on its first
 // frame (or when an agent first needs it, if sooner), the path searches on it and the agents
-// walking it. The colliders are looked over every settings.sceneryCheckSeconds, and the grid cut
-// again when some were switched on or off. Put it on a root object of the scene; an agent that finds none makes
-// one with the default settings.
+// walking it. The colliders are looked over every settings.sceneryCheckSeconds, and the grid is
+// cut again when some were switched on or off. Put it on a root object of the scene; an agent
+// that finds none makes one with the default settings.
 class NavWorld : public Behaviour {
 public:
     NavSettings settings;
