@@ -30,4 +30,16 @@ int PoseCopier::copyChildren(const GameObject& from, GameObject& to) {
     return copied;
 }
 
+int PoseCopier::copyWorld(const GameObject& from, GameObject& to) {
+    // The parent is placed before its children, so their world placement is taken under it.
+    to.transform().setPositionAndRotation(from.transform().position(), from.transform().rotation());
+    int copied = 1;
+    for (const auto& child : to.children()) {
+        if (const GameObject* match = from.findChild(child->name())) {
+            copied += copyWorld(*match, *child);
+        }
+    }
+    return copied;
+}
+
 } // namespace engine
