@@ -6,6 +6,7 @@
 #include "missions/levelTriggerObjectScript.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/SettingsStore.h"
+#include "store/ChapterTable.h"
 #include "store/PrefKeys.h"
 
 namespace vantrel {
@@ -42,15 +43,7 @@ void EnemyHealthAnalyzerScript::HealthTextShow(float damage) {
 }
 
 float EnemyHealthAnalyzerScript::deathDropFor(int chapterIndex) {
-    switch (chapterIndex) {
-    case 0:
-    case 1:
-    case 2: return 0.5f;
-    case 3: return -0.3f;
-    case 4: return 0.2f;
-    case 5: return 0.4f;
-    default: return 0.0f;
-    }
+    return ChapterTable::rulesOf(chapterIndex).bodyMove;
 }
 
 void EnemyHealthAnalyzerScript::onUpdate() {

@@ -1,5 +1,6 @@
 #include "scenes/ChapterContentParser.h"
 
+#include "scenes/ChapterRouteCheck.h"
 #include "store/ChapterWeaponTable.h"
 
 #include <cmath>
@@ -64,6 +65,7 @@ ChapterContent ChapterContentParser::read(const engine::ContentReader& root) {
         out.levels.push_back(level(l, out));
     }
     out.texts = texts(r.field("texts"));
+    ChapterRouteCheck::check(r, out);
     return out;
 }
 

@@ -56,7 +56,7 @@ engine::SceneBuilder prepareChapter(const std::filesystem::path& contentFile) {
     return [content, weapons, soldier, skins, effects, weather](engine::Scene& scene) {
         ChapterSceneBuilder::build(scene, *content, {*weapons, *soldier, *skins, *effects});
         if (weather) {
-            WeatherBuilder::addRain(scene, *weather);
+            WeatherBuilder::addWeather(scene, *weather);
         }
     };
 }
