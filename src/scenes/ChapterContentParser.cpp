@@ -31,6 +31,14 @@ CC::KillCamera killCamera(const engine::ContentReader& r) {
     return CC::KillCamera::None;
 }
 
+engine::MeshKind propShape(const engine::ContentReader& r) {
+    const std::string shape = r.choice({"box", "sphere", "capsule", "cylinder"});
+    if (shape == "sphere") return engine::MeshKind::Sphere;
+    if (shape == "capsule") return engine::MeshKind::Capsule;
+    if (shape == "cylinder") return engine::MeshKind::Cylinder;
+    return engine::MeshKind::Box;
+}
+
 engine::FogMode fogMode(const engine::ContentReader& r) {
     const std::string mode = r.choice({"off", "linear", "exponential"});
     if (mode == "linear") return engine::FogMode::Linear;
@@ -91,7 +99,7 @@ CC::Look ChapterContentParser::look(const engine::ContentReader& r) {
 }
 
 CC::Arena ChapterContentParser::arena(const engine::ContentReader& r) {
-    const engine::ContentReader o = r.object({"floor", "boundary", "walls", "crates", "cover"});
+    const engine::ContentReader o = r.object({"floor", "boundary", "walls", "crates", "cover", "props"});
     CC::Arena out;
     const engine::ContentReader floor = o.field("floor").object({"size", "color"});
     out.floorSize = floor.field("size").size2();
@@ -103,6 +111,9 @@ CC::Arena ChapterContentParser::arena(const engine::ContentReader& r) {
     out.walls = boxGroup(o.field("walls"), out);
     out.crates = boxGroup(o.field("crates"), out);
     out.cover = boxGroup(o.field("cover"), out);
+    for (const engine::ContentReader& g : o.field("props").elements(0)) {
+        out.props.push_back(propGroup(g, out));
+    }
     return out;
 }
 
@@ -113,6 +124,19 @@ CC::BoxGroup ChapterContentParser::boxGroup(const engine::ContentReader& r, cons
     for (const engine::ContentReader& b : o.field("boxes").elements(0)) {
         floorPoint(b.field("position"), arena);
         out.boxes.push_back(box(b));
+    }
+    return out;
+}
+
+CC::PropGroup ChapterContentParser::propGroup(const engine::ContentReader& r, const CC::Arena& arena) {
+    const engine::ContentReader o = r.object({"shape", "color", "emissive", "items"});
+    CC::PropGroup out;
+    out.shape = propShape(o.field("shape"));
+    out.color = o.color("color");
+    out.emissive = o.boolean("emissive");
+    for (const engine::ContentReader& b : o.field("items").elements(1)) {
+        floorPoint(b.field("position"), arena);
+        out.items.push_back(box(b));
     }
     return out;
 }
