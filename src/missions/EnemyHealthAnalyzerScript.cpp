@@ -5,6 +5,7 @@
 #include "missions/enemyNaviagtorScript.h"
 #include "missions/levelTriggerObjectScript.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/prefs/SettingsStore.h"
 #include "store/ChapterTable.h"
 #include "store/PrefKeys.h"
@@ -55,6 +56,11 @@ void EnemyHealthAnalyzerScript::onUpdate() {
 void EnemyHealthAnalyzerScript::handleDeath() {
     engine::GameObject& body = gameObject();
     const int chapter = engine::SettingsStore::active().getInt(PrefKeys::chapterIndex);
+    // The body lies still from now on: left to the simulation it would fall back from the
+    // chapter's rise or be pushed back out of the floor it sinks into, so no chapter's move lasted.
+    if (auto* rigidbody = body.getComponent<engine::Rigidbody>(); rigidbody != nullptr) {
+        rigidbody->setKinematic(true);
+    }
     body.transform().translate({0.0f, deathDropFor(chapter), 0.0f});
     dropOrb(body);
     checker = false;

@@ -11,7 +11,7 @@ void WeatherBuilder::addWeather(engine::Scene& scene, const engine::ParticleSett
     if (player == nullptr) {
         return;
     }
-    engine::GameObject& cloud = scene.createObject("Weather", player);
+    engine::GameObject& cloud = scene.createObject(objectName, player);
     cloud.transform().setLocalPosition({0, cloudHeight, 0});
     cloud.addComponent<engine::ParticleSystem>().settings = weather;
 }

@@ -13,6 +13,7 @@ namespace vantrel {
 class WeatherBuilder {
 public:
     static constexpr float cloudHeight = 12.0f;
+    static constexpr const char* objectName = "Weather";
 
     // Does nothing in a scene without a "Player".
     static void addWeather(engine::Scene& scene, const engine::ParticleSettings& weather);
