@@ -12,10 +12,12 @@
 #include "scenes/builders/EnemyTemplateBuilder.h"
 #include "platform/anim/CharacterAsset.h"
 #include "platform/anim/CharacterAssetReader.h"
+#include "scenes/IntroContent.h"
 #include "scenes/ReservedSceneContent.h"
 #include "scenes/SplashContent.h"
 #include "scenes/builders/ChapterSceneBuilder.h"
 #include "scenes/builders/ConsentSceneBuilder.h"
+#include "scenes/builders/IntroSceneBuilder.h"
 #include "scenes/builders/MainMenuSceneBuilder.h"
 #include "scenes/builders/ReservedSceneBuilder.h"
 #include "scenes/builders/SplashSceneBuilder.h"
@@ -73,6 +75,7 @@ const std::array kinds{
     SceneKind{SceneKinds::secondModeMenu, &prepare<ReservedSceneContent, &ReservedSceneBuilder::build>},
     SceneKind{SceneKinds::secondModeGameplay, &prepare<ReservedSceneContent, &ReservedSceneBuilder::build>},
     SceneKind{SceneKinds::splash, &prepare<SplashContent, &SplashSceneBuilder::build>},
+    SceneKind{SceneKinds::intro, &prepare<IntroContent, &IntroSceneBuilder::build>},
     SceneKind{SceneKinds::mainMenu, &prepare<MainMenuContent, &MainMenuSceneBuilder::build>},
     SceneKind{SceneKinds::chapter, &prepareChapter},
 };

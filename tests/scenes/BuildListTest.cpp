@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "scenes[1].content", "\"nowhereGame.json\"", "names no file"},
         BrokenEntry{"a content file outside the folder", "/scenes/1/content", J("../content/rainGame.json"),
                     "scenes.json", "scenes[1].content", "\"../content/rainGame.json\"", "inside the content folder"},
-        BrokenEntry{"a name used twice", "/scenes/5/name", J("VantrelMainMenu"), "scenes.json", "scenes[5].name",
+        BrokenEntry{"a name used twice", "/scenes/6/name", J("VantrelMainMenu"), "scenes.json", "scenes[6].name",
                     "\"VantrelMainMenu\"", "already in the list"},
         BrokenEntry{"a number for a name", "/scenes/0/name", J(7), "scenes.json", "scenes[0].name", "7", "text"},
         BrokenEntry{"an empty name", "/scenes/0/name", J(""), "scenes.json", "scenes[0].name", "\"\"", "empty"},
@@ -227,8 +227,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"SniperGame\"", "must be \"Gameplay\""},
         BrokenEntry{"a chapter in the start-up chain", "/scenes/3/kind", J("chapter"), "scenes.json", "scenes[3].kind",
                     "\"chapter\"", "start-up chain"},
-        BrokenEntry{"a chain that ends on another menu", "/scenes/4/name", J("OtherMenu"), "scenes.json",
-                    "scenes[4].name", "\"OtherMenu\"", "must be \"VantrelMainMenu\""}),
+        BrokenEntry{"a chain that ends on another menu", "/scenes/5/name", J("OtherMenu"), "scenes.json",
+                    "scenes[5].name", "\"OtherMenu\"", "must be \"VantrelMainMenu\""},
+        // The intro goes to the main menu by name: nothing may come between them.
+        BrokenEntry{"a splash after the intro", "/scenes/5/kind", J("splash"), "scenes.json", "scenes[5].kind",
+                    "\"splash\"", "at most one intro"}),
     [](const ::testing::TestParamInfo<BrokenEntry>& p) {
         std::string name = p.param.what;
         for (char& c : name) {
