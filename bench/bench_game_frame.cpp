@@ -3,6 +3,7 @@
 // of play. The window waits for vsync as the game does; --no-vsync measures the uncapped cost.
 //   build/bench/bench_game_frame [--headless] [--seconds 10] [--width 1280 --height 720]
 //                                [--no-vsync] [--max-fps N] [--shadows off|RESOLUTION] [--muzzle-light]
+//                                [--scene NAME] (another chapter of the chapter table, at its level 0)
 // `--shadows` overrides the chapter's sun shadows, to compare their cost; `--muzzle-light` keeps
 // a point light lit at the player's camera, as a weapon firing without pause would.
 #include "frontend/IconSetReader.h"
@@ -20,6 +21,8 @@
 #include "platform/render/PointLight.h"
 #include "platform/render/SceneLighting.h"
 #include "scenes/GameScenes.h"
+#include "store/ChapterTable.h"
+#include "store/PrefKeys.h"
 
 #include <dirent.h>
 #include <sys/resource.h>
@@ -47,6 +50,7 @@ struct Options {
     int maxFps = 0;
     int shadows = -1;  // the chapter's own; 0 off; else the map's resolution
     bool muzzleLight = false;
+    std::string scene = "rainGame Scene";
 };
 
 Options parse(int argc, char** argv) {
@@ -60,6 +64,7 @@ Options parse(int argc, char** argv) {
         else if (a == "--no-vsync") o.vsync = false;
         else if (a == "--max-fps" && i + 1 < argc) o.maxFps = std::stoi(argv[++i]);
         else if (a == "--muzzle-light") o.muzzleLight = true;
+        else if (a == "--scene" && i + 1 < argc) o.scene = argv[++i];
         else if (a == "--shadows" && i + 1 < argc) {
             const std::string v = argv[++i];
             o.shadows = v == "off" ? 0 : std::stoi(v);
@@ -196,7 +201,15 @@ int main(int argc, char** argv) {
     }
     engine::touch::TouchInput::install(engine);
     vantrel::GameScenes::addTo(engine.scenes());
-    engine.scenes().loadScene("rainGame Scene");
+    for (int c = 0; c < vantrel::ChapterTable::count; ++c) {
+        if (vantrel::ChapterTable::find(c)->sceneName == o.scene) {
+            store->setInt(vantrel::PrefKeys::chapterIndex, c);
+        }
+    }
+    if (!engine.scenes().loadScene(o.scene)) {
+        std::fprintf(stderr, "no scene \"%s\" in the build list\n", o.scene.c_str());
+        return 1;
+    }
     // Past the level's set-up: the first stage's enemies are out.
     for (int i = 0; i < 120; ++i) {
         if (app) app->runFrame(); else engine.step(1.0f / 60.0f);
