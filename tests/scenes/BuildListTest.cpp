@@ -23,6 +23,8 @@
 #include <ostream>
 #include <string>
 
+#include <unistd.h>
+
 namespace vantrel::testing {
 namespace {
 
@@ -33,9 +35,10 @@ using J = nlohmann::json;
 // would (VANTREL_CONTENT_DIR), and an engine to register its scenes on.
 class ContentFolderCopy : public StoreTest {
 protected:
-    // One folder per test: ctest may run them side by side.
+    // One folder per test and process: ctest may run them side by side, and other checkouts too.
     fs::path dir = fs::temp_directory_path() /
-                   ("vantrel-build-list-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("vantrel-build-list-" + std::to_string(getpid()) + "-" +
+                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::path content = dir / "content";
     engine::Engine engine{0x5eed};
     std::optional<std::string> savedContentDir;
