@@ -3,6 +3,7 @@
 // of play. The window waits for vsync as the game does; --no-vsync measures the uncapped cost.
 //   build/bench/bench_game_frame [--headless] [--seconds 10] [--width 1280 --height 720]
 //                                [--no-vsync] [--max-fps N] [--shadows off|RESOLUTION] [--muzzle-light]
+//                                [--scene NAME] (another chapter of the chapter table, at its level 0)
 //                                [--no-adverts]
 // `--shadows` overrides the chapter's sun shadows, to compare their cost; `--muzzle-light` keeps
 // a point light lit at the player's camera, as a weapon firing without pause would.
@@ -22,6 +23,8 @@
 #include "platform/render/PointLight.h"
 #include "platform/render/SceneLighting.h"
 #include "scenes/GameScenes.h"
+#include "store/ChapterTable.h"
+#include "store/PrefKeys.h"
 
 #include <dirent.h>
 #include <sys/resource.h>
@@ -50,6 +53,7 @@ struct Options {
     int shadows = -1;  // the chapter's own; 0 off; else the map's resolution
     bool muzzleLight = false;
     bool adverts = true;
+    std::string scene = "rainGame Scene";
 };
 
 Options parse(int argc, char** argv) {
@@ -64,6 +68,7 @@ Options parse(int argc, char** argv) {
         else if (a == "--max-fps" && i + 1 < argc) o.maxFps = std::stoi(argv[++i]);
         else if (a == "--muzzle-light") o.muzzleLight = true;
         else if (a == "--no-adverts") o.adverts = false;
+        else if (a == "--scene" && i + 1 < argc) o.scene = argv[++i];
         else if (a == "--shadows" && i + 1 < argc) {
             const std::string v = argv[++i];
             o.shadows = v == "off" ? 0 : std::stoi(v);
@@ -200,7 +205,15 @@ int main(int argc, char** argv) {
     }
     engine::touch::TouchInput::install(engine);
     vantrel::GameScenes::addTo(engine.scenes());
-    engine.scenes().loadScene("rainGame Scene");
+    for (int c = 0; c < vantrel::ChapterTable::count; ++c) {
+        if (vantrel::ChapterTable::find(c)->sceneName == o.scene) {
+            store->setInt(vantrel::PrefKeys::chapterIndex, c);
+        }
+    }
+    if (!engine.scenes().loadScene(o.scene)) {
+        std::fprintf(stderr, "no scene \"%s\" in the build list\n", o.scene.c_str());
+        return 1;
+    }
     // Every real chapter has the advertising services running, started by the start-up scenes;
     // --no-adverts leaves them out, to see what they cost.
     if (o.adverts) {

@@ -8,6 +8,7 @@
 #include "platform/kits/bullettime/ImpactEffect.h"
 #include "platform/kits/bullettime/SurfaceSound.h"
 #include "platform/prefs/SettingsStore.h"
+#include "store/ChapterTable.h"
 #include "store/PrefKeys.h"
 
 #include <any>
@@ -70,7 +71,7 @@ void PlayerBulletHitHandler::leaveHole(const engine::bullettime::BulletHit& hit)
 }
 
 float PlayerBulletHitHandler::holeScaleFor(int chapterIndex) {
-    return chapterIndex == 3 || chapterIndex == 4 || chapterIndex == 5 ? smallHoleScale : holeScale;
+    return ChapterTable::rulesOf(chapterIndex).bulletHoleScale;
 }
 
 } // namespace vantrel

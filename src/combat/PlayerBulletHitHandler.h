@@ -26,8 +26,6 @@ public:
     static constexpr int maxDamageExclusive = 50;
     static constexpr float bloodHeight = 2;
     static constexpr float holeLifetime = 2;
-    static constexpr float smallHoleScale = 0.02f;
-    static constexpr float holeScale = 0.1f;
 
     std::string DamageMethodName = "ApplyDamage";
     std::string DoHitMethodName = "DoHit";

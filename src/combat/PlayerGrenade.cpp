@@ -7,6 +7,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/SettingsStore.h"
+#include "store/ChapterTable.h"
 #include "store/PrefKeys.h"
 
 #include <any>
@@ -15,7 +16,7 @@
 namespace vantrel {
 
 float PlayerGrenade::displayScale(int chapterIndex) {
-    return chapterIndex >= 3 && chapterIndex <= 6 ? 1.0f : 5.0f;
+    return ChapterTable::rulesOf(chapterIndex).grenadeScale;
 }
 
 void PlayerGrenade::onCreate() { body_ = gameObject().getComponent<engine::Rigidbody>(); }

@@ -5,7 +5,9 @@
 #include "missions/enemyNaviagtorScript.h"
 #include "missions/levelTriggerObjectScript.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/prefs/SettingsStore.h"
+#include "store/ChapterTable.h"
 #include "store/PrefKeys.h"
 
 namespace vantrel {
@@ -42,15 +44,7 @@ void EnemyHealthAnalyzerScript::HealthTextShow(float damage) {
 }
 
 float EnemyHealthAnalyzerScript::deathDropFor(int chapterIndex) {
-    switch (chapterIndex) {
-    case 0:
-    case 1:
-    case 2: return 0.5f;
-    case 3: return -0.3f;
-    case 4: return 0.2f;
-    case 5: return 0.4f;
-    default: return 0.0f;
-    }
+    return ChapterTable::rulesOf(chapterIndex).bodyMove;
 }
 
 void EnemyHealthAnalyzerScript::onUpdate() {
@@ -62,6 +56,11 @@ void EnemyHealthAnalyzerScript::onUpdate() {
 void EnemyHealthAnalyzerScript::handleDeath() {
     engine::GameObject& body = gameObject();
     const int chapter = engine::SettingsStore::active().getInt(PrefKeys::chapterIndex);
+    // The body lies still from now on: left to the simulation it would fall back from the
+    // chapter's rise or be pushed back out of the floor it sinks into, so no chapter's move lasted.
+    if (auto* rigidbody = body.getComponent<engine::Rigidbody>(); rigidbody != nullptr) {
+        rigidbody->setKinematic(true);
+    }
     body.transform().translate({0.0f, deathDropFor(chapter), 0.0f});
     dropOrb(body);
     checker = false;

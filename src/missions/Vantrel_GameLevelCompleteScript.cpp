@@ -1,6 +1,7 @@
 #include "missions/Vantrel_GameLevelCompleteScript.h"
 
 #include "missions/Vantrel_GameScoreManagerScript.h"
+#include "store/ChapterTable.h"
 #include "store/Vantrel_GameConstants.h"
 
 #include <string>
@@ -8,8 +9,6 @@
 namespace vantrel {
 
 namespace {
-bool isEarlyChapter(int chapter) { return chapter >= 0 && chapter <= 2; }
-
 void setActive(const engine::Ref<engine::GameObject>& object, bool on) {
     if (object) {
         object->setActive(on);
@@ -27,7 +26,7 @@ bool Vantrel_GameLevelCompleteScript::markObjective(int tally, int target,
 }
 
 void Vantrel_GameLevelCompleteScript::SetLevelComplete() {
-    if (isEarlyChapter(Vantrel_GameConstants::getChapterSelected())) {
+    if (ChapterTable::rulesOf(Vantrel_GameConstants::getChapterSelected()).fixedReward) {
         HeadShotToCollectTotal = 0;
         OrbsToCollectTotal = 0;
         LevelPrice = earlyChapterReward;

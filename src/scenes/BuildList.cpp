@@ -56,13 +56,18 @@ void checkOrder(const engine::ContentReader& list, const std::vector<BuildList::
     while (at < entries.size() && entries[at].kind->name == SceneKinds::splash) {
         at = static_cast<std::size_t>(StartupChain::nextAfter(static_cast<int>(at)));
     }
-    const std::string chain = "the start-up chain (the consent scene, then the splash scenes after the second mode's two) "
-                              "must end on the main menu \"" + std::string(BuildList::mainMenuScene) + "\"";
+    // The intro goes on to the main menu by name, so the menu must be the next step after it too.
+    if (at < entries.size() && entries[at].kind->name == SceneKinds::intro) {
+        at = static_cast<std::size_t>(StartupChain::nextAfter(static_cast<int>(at)));
+    }
+    const std::string chain = "the start-up chain (the consent scene, then the splash scenes after the second mode's two "
+                              "and at most one intro) must end on the main menu \"" +
+                              std::string(BuildList::mainMenuScene) + "\"";
     if (at >= entries.size()) {
         list.fail(chain + ", and the list ends before it");
     }
     if (entries[at].kind->name != SceneKinds::mainMenu) {
-        readers[at].field("kind").fail("must be \"splash\" or \"mainMenu\": " + chain);
+        readers[at].field("kind").fail("must be \"splash\", \"intro\" or \"mainMenu\": " + chain);
     }
     if (entries[at].name != BuildList::mainMenuScene) {
         readers[at].field("name").fail("must be \"" + std::string(BuildList::mainMenuScene) + "\": " + chain);

@@ -4,6 +4,7 @@
 #include "platform/core/Vec2.h"
 #include "platform/core/Vec3.h"
 #include "platform/render/Atmosphere.h"
+#include "platform/render/Mesh.h"
 #include "scenes/Decorations.h"
 
 #include <filesystem>
@@ -44,6 +45,15 @@ public:
         engine::Color color;
         std::vector<Box> boxes;
     };
+    // Scenery that is only seen (tree crowns, lit windows, glowing strips): no collider, so
+    // nothing that should stop a walker or a bullet belongs here. `shape` is any mesh but the
+    // plane; each item's size is its extent in metres whatever the shape.
+    struct PropGroup {
+        engine::MeshKind shape = engine::MeshKind::Box;
+        engine::Color color;
+        bool emissive = false;
+        std::vector<Box> items;
+    };
     struct Arena {
         engine::Vec2 floorSize;  // x by z, centred on the origin
         engine::Color floorColor;
@@ -53,6 +63,7 @@ public:
         BoxGroup walls;
         BoxGroup crates;
         BoxGroup cover;
+        std::vector<PropGroup> props;
     };
 
     struct Player {

@@ -1,5 +1,6 @@
 #include "scenes/ChapterContentParser.h"
 
+#include "scenes/ChapterRouteCheck.h"
 #include "store/ChapterWeaponTable.h"
 
 #include <cmath>
@@ -28,6 +29,14 @@ CC::KillCamera killCamera(const engine::ContentReader& r) {
     if (preset == "follow") return CC::KillCamera::Follow;
     if (preset == "effect") return CC::KillCamera::Effect;
     return CC::KillCamera::None;
+}
+
+engine::MeshKind propShape(const engine::ContentReader& r) {
+    const std::string shape = r.choice({"box", "sphere", "capsule", "cylinder"});
+    if (shape == "sphere") return engine::MeshKind::Sphere;
+    if (shape == "capsule") return engine::MeshKind::Capsule;
+    if (shape == "cylinder") return engine::MeshKind::Cylinder;
+    return engine::MeshKind::Box;
 }
 
 engine::FogMode fogMode(const engine::ContentReader& r) {
@@ -65,6 +74,7 @@ ChapterContent ChapterContentParser::read(const engine::ContentReader& root) {
     }
     out.texts = texts(r.field("texts"));
     out.decorations = Decorations::read(r.field("decorations"));
+    ChapterRouteCheck::check(r, out);
     return out;
 }
 
@@ -90,7 +100,7 @@ CC::Look ChapterContentParser::look(const engine::ContentReader& r) {
 }
 
 CC::Arena ChapterContentParser::arena(const engine::ContentReader& r) {
-    const engine::ContentReader o = r.object({"floor", "boundary", "walls", "crates", "cover"});
+    const engine::ContentReader o = r.object({"floor", "boundary", "walls", "crates", "cover", "props"});
     CC::Arena out;
     const engine::ContentReader floor = o.field("floor").object({"size", "color"});
     out.floorSize = floor.field("size").size2();
@@ -102,6 +112,9 @@ CC::Arena ChapterContentParser::arena(const engine::ContentReader& r) {
     out.walls = boxGroup(o.field("walls"), out);
     out.crates = boxGroup(o.field("crates"), out);
     out.cover = boxGroup(o.field("cover"), out);
+    for (const engine::ContentReader& g : o.field("props").elements(0)) {
+        out.props.push_back(propGroup(g, out));
+    }
     return out;
 }
 
@@ -112,6 +125,19 @@ CC::BoxGroup ChapterContentParser::boxGroup(const engine::ContentReader& r, cons
     for (const engine::ContentReader& b : o.field("boxes").elements(0)) {
         floorPoint(b.field("position"), arena);
         out.boxes.push_back(box(b));
+    }
+    return out;
+}
+
+CC::PropGroup ChapterContentParser::propGroup(const engine::ContentReader& r, const CC::Arena& arena) {
+    const engine::ContentReader o = r.object({"shape", "color", "emissive", "items"});
+    CC::PropGroup out;
+    out.shape = propShape(o.field("shape"));
+    out.color = o.color("color");
+    out.emissive = o.boolean("emissive");
+    for (const engine::ContentReader& b : o.field("items").elements(1)) {
+        floorPoint(b.field("position"), arena);
+        out.items.push_back(box(b));
     }
     return out;
 }

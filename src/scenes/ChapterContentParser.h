@@ -17,6 +17,7 @@ private:
     static ChapterContent::Look look(const engine::ContentReader& r);
     static ChapterContent::Arena arena(const engine::ContentReader& r);
     static ChapterContent::BoxGroup boxGroup(const engine::ContentReader& r, const ChapterContent::Arena& arena);
+    static ChapterContent::PropGroup propGroup(const engine::ContentReader& r, const ChapterContent::Arena& arena);
     static ChapterContent::Player player(const engine::ContentReader& r);
     static ChapterContent::Weapons weapons(const engine::ContentReader& r);
     static ChapterContent::Weapon weapon(const engine::ContentReader& r);

@@ -12,11 +12,13 @@
 #include "scenes/builders/EnemyTemplateBuilder.h"
 #include "platform/anim/CharacterAsset.h"
 #include "platform/anim/CharacterAssetReader.h"
+#include "scenes/IntroContent.h"
 #include "scenes/ReservedSceneContent.h"
 #include "scenes/SecondModeContent.h"
 #include "scenes/SplashContent.h"
 #include "scenes/builders/ChapterSceneBuilder.h"
 #include "scenes/builders/ConsentSceneBuilder.h"
+#include "scenes/builders/IntroSceneBuilder.h"
 #include "scenes/builders/MainMenuSceneBuilder.h"
 #include "scenes/builders/ReservedSceneBuilder.h"
 #include "scenes/builders/SniperMenuSceneBuilder.h"
@@ -59,7 +61,7 @@ engine::SceneBuilder prepareChapter(const std::filesystem::path& contentFile) {
     return [content, weapons, soldier, skins, effects, weather](engine::Scene& scene) {
         ChapterSceneBuilder::build(scene, *content, {*weapons, *soldier, *skins, *effects});
         if (weather) {
-            WeatherBuilder::addRain(scene, *weather);
+            WeatherBuilder::addWeather(scene, *weather);
         }
     };
 }
@@ -76,6 +78,7 @@ const std::array kinds{
     SceneKind{SceneKinds::secondModeMenu, &prepare<SecondModeContent, &SniperMenuSceneBuilder::build>},
     SceneKind{SceneKinds::secondModeGameplay, &prepare<ReservedSceneContent, &ReservedSceneBuilder::build>},
     SceneKind{SceneKinds::splash, &prepare<SplashContent, &SplashSceneBuilder::build>},
+    SceneKind{SceneKinds::intro, &prepare<IntroContent, &IntroSceneBuilder::build>},
     SceneKind{SceneKinds::mainMenu, &prepare<MainMenuContent, &MainMenuSceneBuilder::build>},
     SceneKind{SceneKinds::chapter, &prepareChapter},
 };

@@ -28,6 +28,8 @@ public:
     static constexpr std::string_view secondModeMenu = "secondModeMenu";
     static constexpr std::string_view secondModeGameplay = "secondModeGameplay";
     static constexpr std::string_view splash = "splash";
+    // The intro cut-scene, the last start-up step before the main menu.
+    static constexpr std::string_view intro = "intro";
     static constexpr std::string_view mainMenu = "mainMenu";
     static constexpr std::string_view chapter = "chapter";
 

@@ -15,28 +15,33 @@ namespace K = PrefKeys;
 
 constexpr std::array<ChapterRow, ChapterTable::count> rows{{
     {"rainGame Scene", K::rainLevel, K::rainLevelSelected, "Van_trel_RainLevel",
-     "level_contentsch1", std::nullopt, &G::getRainLevel, &G::setRainLevel,
+     "level_contentsch1", std::nullopt, {true, 0.5f, 0.1f, 5}, &G::getRainLevel, &G::setRainLevel,
      &G::getRainLevelSelected, &G::setRainLevelSelected},
     {"snowGame Scene", K::desertLevel, K::desertLevelSelected, "vantrel_DesertLevelSelection",
-     "level_contentsch2", std::nullopt, &G::getDesertLevel, &G::setDesertLevel,
+     "level_contentsch2", std::nullopt, {true, 0.5f, 0.1f, 5}, &G::getDesertLevel, &G::setDesertLevel,
      &G::getDesertLevelSelected, &G::setDesertLevelSelected},
     {"Forest Game Scene", K::snowLevel, K::snowLevelSelected, "Vantrel_SnowLevelSelectionScript",
-     "level_contentsch3", std::nullopt, &G::getSnowLevel, &G::setSnowLevel,
+     "level_contentsch3", std::nullopt, {true, 0.5f, 0.1f, 5}, &G::getSnowLevel, &G::setSnowLevel,
      &G::getSnowLevelSelected, &G::setSnowLevelSelected},
     {"desertGame Scene", K::cityLevel, K::cityLevelSelected, "vantrel_CityLevelScript",
-     "level_contentsch4", 0, &G::getCityLevel, &G::setCityLevel, &G::getCityLevelSelected,
+     "level_contentsch4", 0, {false, -0.3f, 0.02f, 1}, &G::getCityLevel, &G::setCityLevel, &G::getCityLevelSelected,
      &G::setCityLevelSelected},
     {"Scifi Game Scene", K::scifiLevel, K::scifiLevelSelected, "vantrel_sificscene",
-     "level_contentsch5", 1, &G::getScifiLevel, &G::setScifiLevel, &G::getscifiLevelSelected,
+     "level_contentsch5", 1, {false, 0.2f, 0.02f, 1}, &G::getScifiLevel, &G::setScifiLevel, &G::getscifiLevelSelected,
      &G::setscifiLevelSelected},
-    {"TDM_Mode", K::tdmLevel, K::tdmLevelSelected, "Vantrol_TDM", "level_contentsch6", 2,
+    {"TDM_Mode", K::tdmLevel, K::tdmLevelSelected, "Vantrol_TDM", "level_contentsch6", 2, {false, 0.4f, 0.02f, 1},
      &G::getTDMLevel, &G::setTDMLevel, &G::getTDMLevelSelected, &G::setTDMLevelSelected},
-    {"TDM Game Scene", K::tdmNewLevel, K::tdmNewLevelSelected, "new_tdm", "level_contentsch7", 4,
+    {"TDM Game Scene", K::tdmNewLevel, K::tdmNewLevelSelected, "new_tdm", "level_contentsch7", 4, {false, 0, 0.1f, 1},
      &G::getnewTDMLevel, &G::setnewTDMLevel, &G::getTDMnewLevelSelected,
      &G::setTDMnewLevelSelected},
 }};
 
 } // namespace
+
+const ChapterRules& ChapterTable::rulesOf(ChapterIndex chapter) {
+    const ChapterRow* row = find(chapter);
+    return row != nullptr ? row->rules : otherRules;
+}
 
 const ChapterRow* ChapterTable::find(ChapterIndex chapter) {
     if (chapter < 0 || chapter >= count) {

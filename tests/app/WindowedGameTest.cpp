@@ -1,9 +1,14 @@
 #include "app/GameProcess.h"
 #include "platform/render/Picture.h"
 #include "platform/render/VirtualDisplay.h"
+#include "platform/app/ContentFolder.h"
+#include "scenes/BuildList.h"
+#include "scenes/ChapterContent.h"
+#include "store/ChapterTable.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <filesystem>
@@ -96,6 +101,58 @@ TEST_F(WindowedGame, ChapterSceneDrawsTheWorldAndTheHud) {
     // The enemy counter comes up once the objective has been shown: the first stage is on.
     EXPECT_GT(brightPixels(picture, 590, 20, 690, 80), 100) << "the first stage's enemy counter is drawn";
 }
+
+// The other chapters, photographed as the first is after seven seconds of their level 0 (the first
+// stage is on), and each in its own light: above the horizon the picture shows the chapter's own
+// sky, somewhere between its horizon and its zenith colour, whatever the other chapters look like.
+class WindowedChapter : public WindowedGame, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WindowedChapter, DrawsItsWorldInItsOwnSkyAndTheHud) {
+    const vantrel::ChapterRow& row = *vantrel::ChapterTable::find(GetParam());
+    const std::string scene(row.sceneName);
+    vantrel::ChapterContent content;
+    for (const vantrel::BuildList::Entry& entry : vantrel::BuildList::load(engine::ContentFolder::path())) {
+        if (entry.name == scene) content = vantrel::ChapterContent::load(entry.content);
+    }
+    ASSERT_FALSE(content.file.empty()) << scene << " is in the build list";
+    const engine::Picture picture = windowedShot("chapter" + std::to_string(GetParam()), "--scene '" + scene + "'", 420);
+    ASSERT_EQ(picture.width(), 1280);
+    ASSERT_EQ(picture.height(), 720);
+
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < picture.height(); y += 2) {
+        for (int x = 0; x < picture.width(); x += 2) {
+            colours.insert(picture.pixel(x, y));
+        }
+    }
+    EXPECT_GT(colours.size(), 200u) << "a lit, fogged scene has many shades; a blank frame has one";
+    EXPECT_GT(brightPixels(picture, 590, 20, 690, 80), 100) << "the first stage's enemy counter is drawn";
+
+    // A band of sky left of the enemy markers and under the HUD's top row.
+    double sum[3] = {0, 0, 0};
+    int n = 0;
+    for (int y = 100; y < 136; y += 2) {
+        for (int x = 420; x < 860; x += 4) {
+            const std::uint32_t p = picture.pixel(x, y);
+            sum[0] += (p >> 16) & 0xff;
+            sum[1] += (p >> 8) & 0xff;
+            sum[2] += p & 0xff;
+            ++n;
+        }
+    }
+    const engine::Color& horizon = content.look.atmosphere.skyColor;
+    const engine::Color& zenith = content.look.atmosphere.zenithColor;
+    const float low[3] = {horizon.r, horizon.g, horizon.b};
+    const float high[3] = {zenith.r, zenith.g, zenith.b};
+    for (int c = 0; c < 3; ++c) {
+        const double seen = sum[c] / n / 255.0;
+        EXPECT_GE(seen, std::min(low[c], high[c]) - 0.08) << scene << ", channel " << c;
+        EXPECT_LE(seen, std::max(low[c], high[c]) + 0.08) << scene << ", channel " << c;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, WindowedChapter, ::testing::Range(1, vantrel::ChapterTable::count),
+                         [](const ::testing::TestParamInfo<int>& p) { return "chapter" + std::to_string(p.param); });
 
 // The first start: the consent dialog over its backdrop, its body in white with the privacy link
 // in blue, and its two answers.

@@ -29,6 +29,7 @@ class FrontEndFixture : public StoreTest {
 protected:
     static constexpr float frame = 1.0f / 60.0f;
     static constexpr const char* mainMenu = "VantrelMainMenu";
+    static constexpr const char* intro = "Intro";
 
     engine::Engine engine{0x5eed};
     RecordingPermissions permissions;

@@ -2,6 +2,7 @@
 #include "frontend/FrontEndFixture.h"
 #include "frontend/Splash.h"
 #include "frontend/StartupChain.h"
+#include "missions/Vantrel_IntroLevelEndScript.h"
 #include "platform/kits/adservices/MediationWrapper.h"
 #include "platform/ui/RichText.h"
 #include "store/PrefKeys.h"
@@ -82,7 +83,7 @@ TEST_F(Startup, TheSplashAsksForThePhoneStateOnlyWhenItIsNotGrantedAndWaitsForNo
     EXPECT_TRUE(permissions.requested.empty());
 }
 
-TEST_F(Startup, TheSplashStartsTheAdvertsAfterTwoSecondsAndOpensTheMainMenuOneSecondLater) {
+TEST_F(Startup, TheSplashStartsTheAdvertsAfterTwoSecondsAndOpensTheIntroOneSecondLater) {
     MediationSettings::userConsent = true;
     load("Splash");
     run(1.95f);
@@ -93,13 +94,23 @@ TEST_F(Startup, TheSplashStartsTheAdvertsAfterTwoSecondsAndOpensTheMainMenuOneSe
     run(0.9f);
     EXPECT_EQ(activeScene(), "Splash");
     run(0.1f);
-    EXPECT_EQ(activeScene(), mainMenu);
+    EXPECT_EQ(activeScene(), intro);
 }
 
 TEST_F(Startup, TheWholeChainEndsOnTheMainMenuAndTheDialogIsNotAskedAgain) {
     start();
     tap("Canvas/TermsPanel/Dialog/No");
     run(2.0f + 3.0f + 0.1f);
+    EXPECT_EQ(activeScene(), intro);
+    // The intro's skip button comes up 3.8 s in and goes on to the menu with the starter kit.
+    run(Vantrel_IntroLevelEndScript::secondsBeforeSkipButton - 0.1f);
+    EXPECT_FALSE(shown("Canvas/SkipButton"));
+    run(0.2f);
+    ASSERT_TRUE(shown("Canvas/SkipButton"));
+    EXPECT_EQ(raw().getInt(PrefKeys::firstTime), 0);
+    tap("Canvas/SkipButton");
+    EXPECT_EQ(raw().getInt(PrefKeys::firstTime), 1);
+    run(0.1f);
     EXPECT_EQ(activeScene(), mainMenu);
     start();
     EXPECT_FALSE(shown("Canvas/TermsPanel")) << "once per installation";

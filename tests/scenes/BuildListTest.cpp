@@ -23,6 +23,8 @@
 #include <ostream>
 #include <string>
 
+#include <unistd.h>
+
 namespace vantrel::testing {
 namespace {
 
@@ -33,9 +35,10 @@ using J = nlohmann::json;
 // would (VANTREL_CONTENT_DIR), and an engine to register its scenes on.
 class ContentFolderCopy : public StoreTest {
 protected:
-    // One folder per test: ctest may run them side by side.
+    // One folder per test and process: ctest may run them side by side, and other checkouts too.
     fs::path dir = fs::temp_directory_path() /
-                   ("vantrel-build-list-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("vantrel-build-list-" + std::to_string(getpid()) + "-" +
+                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::path content = dir / "content";
     engine::Engine engine{0x5eed};
     std::optional<std::string> savedContentDir;
@@ -74,6 +77,17 @@ protected:
         write(file, doc);
     }
 
+    // Takes the entry `name` out of the copied list: every chapter ships, so a test that adds
+    // one by content first removes it.
+    void dropScene(const std::string& name) const {
+        J list = read(BuildList::fileName);
+        J& scenes = list["scenes"];
+        for (auto it = scenes.begin(); it != scenes.end();) {
+            it = (*it)["name"] == name ? scenes.erase(it) : it + 1;
+        }
+        write(BuildList::fileName, list);
+    }
+
     void appendScene(const std::string& name, const std::string& kind, const std::string& file) const {
         J list = read(BuildList::fileName);
         list["scenes"].push_back({{"name", name}, {"kind", kind}, {"content", file}});
@@ -110,6 +124,7 @@ TEST_P(SceneAddedByContent, LoadsByNameAndByIndex) {
     // The seventh chapter's scene, as the chapter map names it.
     const std::string name = std::string(ChapterTable::find(6)->sceneName);
     const std::string shown = "SEEN ONLY IN THE ADDED SCENE";
+    dropScene(name);
     copyChanged(a.copyOf, "added.json", a.textField, shown);
     appendScene(name, a.kind, "added.json");
 
@@ -140,6 +155,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SceneAddedByContent,
 
 TEST_F(ContentFolderCopy, TheProgramStartsAnAddedChapterByName) {
     const std::string name = std::string(ChapterTable::find(6)->sceneName);
+    const std::string unlistedName = std::string(ChapterTable::find(4)->sceneName);
+    dropScene(name);
+    dropScene(unlistedName);
     appendScene(name, "chapter", "rainGame.json");
     fs::create_directories(dir / "data");
     const std::string data = "--data-dir '" + (dir / "data").string() + "'";
@@ -147,7 +165,7 @@ TEST_F(ContentFolderCopy, TheProgramStartsAnAddedChapterByName) {
 
     const apptest::GameRun added = apptest::runGame("--headless --frames 5 --scene '" + name + "' " + data, env);
     EXPECT_EQ(added.exitCode, 0) << added.output;
-    const apptest::GameRun unlisted = apptest::runGame("--headless --frames 5 --scene 'Scifi Game Scene' " + data, env);
+    const apptest::GameRun unlisted = apptest::runGame("--headless --frames 5 --scene '" + unlistedName + "' " + data, env);
     EXPECT_EQ(unlisted.exitCode, 2) << unlisted.output;
 }
 
@@ -185,11 +203,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenEntry{"an unknown kind", "/scenes/5/kind", J("cutscene"), "scenes.json", "scenes[5].kind",
                     "\"cutscene\"", "one of \"consent\", \"secondModeMenu\""},
-        BrokenEntry{"a content file the folder does not hold", "/scenes/1/content", J("snowGame.json"), "scenes.json",
-                    "scenes[1].content", "\"snowGame.json\"", "names no file"},
+        BrokenEntry{"a content file the folder does not hold", "/scenes/1/content", J("nowhereGame.json"), "scenes.json",
+                    "scenes[1].content", "\"nowhereGame.json\"", "names no file"},
         BrokenEntry{"a content file outside the folder", "/scenes/1/content", J("../content/rainGame.json"),
                     "scenes.json", "scenes[1].content", "\"../content/rainGame.json\"", "inside the content folder"},
-        BrokenEntry{"a name used twice", "/scenes/5/name", J("VantrelMainMenu"), "scenes.json", "scenes[5].name",
+        BrokenEntry{"a name used twice", "/scenes/6/name", J("VantrelMainMenu"), "scenes.json", "scenes[6].name",
                     "\"VantrelMainMenu\"", "already in the list"},
         BrokenEntry{"a number for a name", "/scenes/0/name", J(7), "scenes.json", "scenes[0].name", "7", "text"},
         BrokenEntry{"an empty name", "/scenes/0/name", J(""), "scenes.json", "scenes[0].name", "\"\"", "empty"},
@@ -212,8 +230,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"SniperGame\"", "must be \"Gameplay\""},
         BrokenEntry{"a chapter in the start-up chain", "/scenes/3/kind", J("chapter"), "scenes.json", "scenes[3].kind",
                     "\"chapter\"", "start-up chain"},
-        BrokenEntry{"a chain that ends on another menu", "/scenes/4/name", J("OtherMenu"), "scenes.json",
-                    "scenes[4].name", "\"OtherMenu\"", "must be \"VantrelMainMenu\""}),
+        BrokenEntry{"a chain that ends on another menu", "/scenes/5/name", J("OtherMenu"), "scenes.json",
+                    "scenes[5].name", "\"OtherMenu\"", "must be \"VantrelMainMenu\""},
+        // The intro goes to the main menu by name: nothing may come between them.
+        BrokenEntry{"a splash after the intro", "/scenes/5/kind", J("splash"), "scenes.json", "scenes[5].kind",
+                    "\"splash\"", "at most one intro"}),
     [](const ::testing::TestParamInfo<BrokenEntry>& p) {
         std::string name = p.param.what;
         for (char& c : name) {

@@ -112,7 +112,23 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"a route of one point", "/decorations/items/7/points", J::array({J::array({0, 12, 0})}),
                "decorations.items[7].points", "a list of 1 entries", "at least 2"},
         Broken{"a model shape of no known mesh", "/decorations/items/0/model/0/mesh", J("cone"),
-               "decorations.items[0].model[0].mesh", "\"cone\"", "one of"}),
+               "decorations.items[0].model[0].mesh", "\"cone\"", "one of"},
+        Broken{"an unknown prop shape", "/arena/props", J::array({{{"shape", "cone"}, {"color", {1, 1, 1}}, {"emissive", false},
+                                                                   {"items", J::array()}}}),
+               "arena.props[0].shape", "\"cone\"", "one of"},
+        // Enemies walk their routes in straight lines.
+        Broken{"a route point inside a wall", "/waypointLists/northWatch/0", J::array({-22, 0, 12}),
+               "waypointLists.northWatch[0]", "[-22,0,12]", "no room for an enemy: arena.walls.boxes[0] is in the way"},
+        Broken{"a route leg through a wall", "/waypointLists/westYard/1", J::array({-34, 0, -22}),
+               "waypointLists.westYard[0]", "[-12,0,-14]", "to the next point of its route, [-34, 0, -22]: arena.walls.boxes[3]"},
+        Broken{"a slot walled off from its route", "/levels/0/stages/1/enemySlots/0",
+               J({{"position", {-24, 0, 2}}, {"yaw", 180}, {"waypoints", "courtyardNorth"}}),
+               "levels[0].stages[1].enemySlots[0].position", "[-24,0,2]",
+               "onto its route \"courtyardNorth\": to its first point [-8, 0, 22]: arena.walls.boxes[0]"},
+        Broken{"a slot inside a crate", "/levels/0/stages/1/enemySlots/0/position", J::array({9, 0, -4}),
+               "levels[0].stages[1].enemySlots[0].position", "[9,0,-4]", "no room for an enemy: arena.crates.boxes[2]"},
+        Broken{"a start against the boundary", "/levels/0/playerSpawn/position", J::array({0, 0, -39.8}),
+               "levels[0].playerSpawn.position", "[0,0,-39.8]", "no room for the player: arena.boundary"}),
     [](const ::testing::TestParamInfo<Broken>& param) {
         std::string name = param.param.what;
         for (char& c : name) {

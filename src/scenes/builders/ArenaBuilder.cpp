@@ -33,6 +33,27 @@ void ArenaBuilder::build(engine::Scene& scene, const ChapterContent& content) {
     buildGroup(arena, "Wall", a.walls);
     buildGroup(arena, "Crate", a.crates, true);
     buildGroup(arena, "Cover", a.cover, true, metalSound);
+    buildProps(arena, a.props);
+}
+
+void ArenaBuilder::buildProps(engine::GameObject& arena, const std::vector<ChapterContent::PropGroup>& props) {
+    for (std::size_t g = 0; g < props.size(); ++g) {
+        const ChapterContent::PropGroup& group = props[g];
+        // Capsules and cylinders are 2 m tall at scale 1; the rest 1 m.
+        const bool tall = group.shape == engine::MeshKind::Capsule || group.shape == engine::MeshKind::Cylinder;
+        for (std::size_t i = 0; i < group.items.size(); ++i) {
+            const ChapterContent::Box& b = group.items[i];
+            engine::GameObject& prop =
+                arena.scene().createObject("Prop" + std::to_string(g) + "_" + std::to_string(i), &arena);
+            prop.transform().setPositionAndRotation(b.position + engine::Vec3{0, b.size.y / 2, 0},
+                                                    engine::Quat::euler(0, b.yaw, 0));
+            prop.transform().setLocalScale({b.size.x, tall ? b.size.y / 2 : b.size.y, b.size.z});
+            auto& mesh = prop.addComponent<engine::MeshRenderer>();
+            mesh.mesh = group.shape;
+            mesh.color = group.color;
+            mesh.emissive = group.emissive;
+        }
+    }
 }
 
 void ArenaBuilder::buildLook(engine::Scene& scene, const ChapterContent::Look& look) {

@@ -29,6 +29,7 @@ private:
     static void buildBoundary(engine::GameObject& arena, const ChapterContent::Arena& content);
     static void buildGroup(engine::GameObject& arena, const std::string& name, const ChapterContent::BoxGroup& group,
                            bool givesCover = false, const char* surface = stoneSound);
+    static void buildProps(engine::GameObject& arena, const std::vector<ChapterContent::PropGroup>& props);
     static engine::GameObject& box(engine::GameObject& parent, const std::string& name, const ChapterContent::Box& box,
                                    engine::Color color, const char* surface = stoneSound);
 };

@@ -6,7 +6,6 @@
 #include "missions/Vantrel_DesertLevelManagerScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipLibrary.h"
-#include "platform/audio/ClipSynth.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -83,13 +82,14 @@ void ChapterSceneBuilder::buildSoundManager(engine::Scene& scene) {
     }
     object.child(SoundManager_Script::musicSource).getComponent<engine::AudioSource>()->loop = true;
     // The rain is the chapter's music; the synthesiser makes every clip, so no sound files ship.
-    sound.mmSound = engine::ClipSynth::rain();
+    // Made once and shared: synthesising them again took most of every load of a chapter.
+    sound.mmSound = engine::ClipLibrary::find("rain");
     sound.rainSound = sound.mmSound;
-    sound.buttonClick = engine::ClipSynth::click();
-    sound.dingSound = engine::ClipSynth::ding();
-    sound.missioncomplete = engine::ClipSynth::jingle();
+    sound.buttonClick = engine::ClipLibrary::find("click");
+    sound.dingSound = engine::ClipLibrary::find("ding");
+    sound.missioncomplete = engine::ClipLibrary::find("jingle");
     sound.levelComplete = sound.missioncomplete;
-    sound.deathsound = engine::ClipSynth::death();
+    sound.deathsound = engine::ClipLibrary::find("death");
     sound.levelFail = sound.deathsound;
     sound.DeathSounds = {engine::ClipLibrary::find("enemy death 0"), engine::ClipLibrary::find("enemy death 1"),
                          engine::ClipLibrary::find("enemy death 2")};

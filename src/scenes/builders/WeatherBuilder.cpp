@@ -6,14 +6,14 @@
 
 namespace vantrel {
 
-void WeatherBuilder::addRain(engine::Scene& scene, const engine::ParticleSettings& rain) {
+void WeatherBuilder::addWeather(engine::Scene& scene, const engine::ParticleSettings& weather) {
     engine::GameObject* player = scene.find("Player");
     if (player == nullptr) {
         return;
     }
-    engine::GameObject& cloud = scene.createObject("Rain", player);
+    engine::GameObject& cloud = scene.createObject(objectName, player);
     cloud.transform().setLocalPosition({0, cloudHeight, 0});
-    cloud.addComponent<engine::ParticleSystem>().settings = rain;
+    cloud.addComponent<engine::ParticleSystem>().settings = weather;
 }
 
 } // namespace vantrel

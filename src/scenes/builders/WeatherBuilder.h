@@ -8,14 +8,15 @@ class Scene;
 
 namespace vantrel {
 
-// The chapter's weather: rain from an emitter high above the player that goes where they go;
-// the drops fall in the world, not with the player.
+// The chapter's weather (rain, snow, blowing sand): an emitter high above the player that goes
+// where they go; what it lets fall moves in the world, not with the player.
 class WeatherBuilder {
 public:
     static constexpr float cloudHeight = 12.0f;
+    static constexpr const char* objectName = "Weather";
 
     // Does nothing in a scene without a "Player".
-    static void addRain(engine::Scene& scene, const engine::ParticleSettings& rain);
+    static void addWeather(engine::Scene& scene, const engine::ParticleSettings& weather);
 };
 
 } // namespace vantrel
