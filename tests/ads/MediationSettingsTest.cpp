@@ -64,8 +64,10 @@ TEST_F(MediationSettingsTest, ADamagedFileIsReportedWithItsFieldAndValue) {
         const char* field;
         const char* value;
     };
+    const std::string deep = R"({"mediation": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
     const Case cases[] = {
         {nullptr, "cannot be opened", ""},
+        {deep.c_str(), "mediation[0]", "nests lists and objects more than 64 deep (found depth 65)"},
         {R"({"mediation": {"applicationId": )", "not valid JSON", ""},
         {R"([1, 2])", "field \"mediation\"", "(missing)"},
         {R"({"mediation": "ids"})", "field \"mediation\"", "\"ids\""},

@@ -1,6 +1,7 @@
 #include "platform/content/ContentFile.h"
 
 #include "platform/content/ContentError.h"
+#include "platform/content/JsonNesting.h"
 
 #include <fstream>
 #include <sstream>
@@ -22,7 +23,7 @@ std::string ContentFile::readText(const std::filesystem::path& path) {
 
 nlohmann::json ContentFile::parse(std::string_view text, const std::string& fileName) {
     try {
-        return nlohmann::json::parse(text);
+        return JsonNesting::parse(text, fileName);
     } catch (const nlohmann::json::exception& e) {
         // The parser's own words carry the place: a syntax error, or a number too large to hold.
         throw ContentError(fileName, "", "text that is not JSON", e.what());

@@ -1,6 +1,7 @@
 #include "platform/content/ContentReader.h"
 
 #include "platform/content/ContentError.h"
+#include "platform/content/JsonPreview.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,13 +15,7 @@ namespace {
 
 constexpr std::size_t longestValueShown = 80;
 
-std::string shown(const nlohmann::json& node) {
-    std::string text = node.dump();
-    if (text.size() > longestValueShown) {
-        text = text.substr(0, longestValueShown) + "...";
-    }
-    return text;
-}
+std::string shown(const nlohmann::json& node) { return JsonPreview::of(node, longestValueShown); }
 
 std::string formatted(double value) {
     std::ostringstream out;

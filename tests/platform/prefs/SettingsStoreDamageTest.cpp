@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                    return bytes.replace(68, 4, 4, '\0'); // the application id
                }},
         Damage{"OurTableWithOtherColumns",
-               [](std::string real) { return patched(std::move(real), "value)", "worth)", 1); }},
+               [](std::string real) { return patched(std::move(real), "value,", "worth,", 1); }},
         // Renaming a key in the table but not in its index: only the integrity check notices.
         Damage{"IndexDisagreesWithTable",
                [](std::string real) { return patched(std::move(real), "alpha", "alphz", 1); }}),
