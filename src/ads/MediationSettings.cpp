@@ -80,7 +80,8 @@ bool MediationSettings::loadFrom(const std::filesystem::path& file) {
     nlohmann::json root;
     try {
         root = engine::JsonNesting::parse(text.str(), file.string());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // A syntax error, or a number too large to hold.
         engine::Log::error(file.string() + ": not valid JSON (" + e.what() + "); adverts stay off.");
         return false;
     } catch (const engine::ContentError& e) {

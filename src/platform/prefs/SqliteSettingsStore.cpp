@@ -98,10 +98,19 @@ std::string SqliteSettingsStore::startAfresh() {
 std::optional<std::string> SqliteSettingsStore::tooShort() const {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(file_, error);
-    if (error || size == 0 || size >= smallestDatabase) {
+    if (error || size >= smallestDatabase) {
         return std::nullopt;
     }
-    return "the file is only " + std::to_string(size) + " bytes long, too short to be a database";
+    if (size > 0) {
+        return "the file is only " + std::to_string(size) + " bytes long, too short to be a database";
+    }
+    // Empty is how a new store starts, and a young one may still keep everything in its log; but
+    // with no log and a backup beside it, the file once held settings and lost them.
+    const std::uintmax_t log = fs::file_size(file_.string() + "-wal", error);
+    if ((error || log == 0) && backup_.exists()) {
+        return "the file is empty, but a backup of its settings exists";
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> SqliteSettingsStore::tryAttach() {

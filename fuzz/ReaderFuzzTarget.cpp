@@ -1,0 +1,35 @@
+#include "ReaderFuzzTarget.h"
+
+#include "platform/app/ContentFolder.h"
+#include "platform/content/ContentError.h"
+#include "platform/content/ContentFile.h"
+#include "platform/core/LogCapture.h"
+
+#include <exception>
+
+namespace vantrel::fuzz {
+
+ReaderFuzzTarget::ReaderFuzzTarget(std::vector<testing::ContentReaderEntry> readers) : readers_(std::move(readers)) {
+    for (const testing::ContentReaderEntry& entry : readers_) {
+        shipped_.push_back(engine::ContentFile::readText(engine::ContentFolder::file(entry.file)));
+    }
+}
+
+const std::string& ReaderFuzzTarget::seed(std::uint64_t run) { return shipped_[run % shipped_.size()]; }
+
+std::string ReaderFuzzTarget::feed(std::uint64_t run, const std::string& input) {
+    const testing::ContentReaderEntry& entry = reader(run);
+    engine::LogCapture quiet;
+    try {
+        entry.parse(input, "/fuzz/" + entry.file);
+        return {};
+    } catch (const engine::ContentError&) {
+        return {};
+    } catch (const std::exception& e) {
+        return "the reader of " + entry.file + " threw something other than a ContentError: " + e.what();
+    } catch (...) {
+        return "the reader of " + entry.file + " threw something that is not an exception";
+    }
+}
+
+} // namespace vantrel::fuzz
