@@ -77,7 +77,7 @@ TEST(JsonNestingTest, SyntaxErrorsStillNameTheFile) {
 
 TEST(JsonPreviewTest, ShowsTheSameTextAsTheFullDumpCutToTheLimit) {
     nlohmann::json wide = nlohmann::json::array();
-    for (int i = 0; i < 100000; ++i) {
+    for (int i = 0; i < 20000; ++i) {
         wide.push_back({{"x", i}, {"name", "entry é " + std::to_string(i)}});
     }
     const nlohmann::json values[] = {

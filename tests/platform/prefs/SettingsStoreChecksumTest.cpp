@@ -231,6 +231,17 @@ TEST_F(SettingsStoreChecksumTest, AFileTooDamagedToOpenIsReplacedByTheBackup) {
     EXPECT_TRUE(anythingSetAside(folder.path()));
 }
 
+TEST_F(SettingsStoreChecksumTest, AnEmptyFileBesideABackupLostItsSettings) {
+    makeStore(true);
+    writeBytes(file, "");
+
+    std::unique_ptr<SettingsStore> store = SettingsStore::openFile(file);
+
+    EXPECT_TRUE(holds(*store, "coins", healthy.at("coins")));
+    ASSERT_EQ(log.count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "the file is empty, but a backup of its settings exists"));
+}
+
 TEST_F(SettingsStoreChecksumTest, ADamagedBackupIsNotUsedAndTheStoreStartsEmpty) {
     makeStore(true);
     writeBytes(file, std::string(5000, '\x5a'));
