@@ -82,7 +82,8 @@ bool MediationSettings::loadFrom(const std::filesystem::path& file) {
         root = engine::JsonNesting::parse(text.str(), file.string());
     } catch (const nlohmann::json::exception& e) {
         // A syntax error, or a number too large to hold.
-        engine::Log::error(file.string() + ": not valid JSON (" + e.what() + "); adverts stay off.");
+        engine::Log::error(file.string() + ": not valid JSON (" + engine::JsonPreview::cut(e.what(), 300) +
+                           "); adverts stay off.");
         return false;
     } catch (const engine::ContentError& e) {
         engine::Log::error(std::string(e.what()) + "; adverts stay off.");

@@ -2,11 +2,17 @@
 
 #include "platform/content/ContentError.h"
 #include "platform/content/JsonNesting.h"
+#include "platform/content/JsonPreview.h"
 
 #include <fstream>
 #include <sstream>
 
 namespace engine {
+
+namespace {
+// The parser quotes the token it stopped in, which may be a whole unterminated string.
+constexpr std::size_t longestParserMessage = 300;
+} // namespace
 
 std::string ContentFile::readText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -26,7 +32,7 @@ nlohmann::json ContentFile::parse(std::string_view text, const std::string& file
         return JsonNesting::parse(text, fileName);
     } catch (const nlohmann::json::exception& e) {
         // The parser's own words carry the place: a syntax error, or a number too large to hold.
-        throw ContentError(fileName, "", "text that is not JSON", e.what());
+        throw ContentError(fileName, "", "text that is not JSON", JsonPreview::cut(e.what(), longestParserMessage));
     }
 }
 

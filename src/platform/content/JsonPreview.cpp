@@ -29,17 +29,7 @@ public:
         }
     }
 
-    std::string result() const {
-        if (!full()) {
-            return out_;
-        }
-        // Cut before a character, never inside its UTF-8 bytes.
-        std::size_t cut = limit_;
-        while (cut > 0 && (static_cast<unsigned char>(out_[cut]) & 0xc0) == 0x80) {
-            --cut;
-        }
-        return out_.substr(0, cut) + "...";
-    }
+    std::string result() const { return JsonPreview::cut(out_, limit_); }
 
 private:
     bool full() const { return out_.size() > limit_; }
@@ -85,6 +75,18 @@ private:
 };
 
 } // namespace
+
+std::string JsonPreview::cut(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) {
+        return std::string(text);
+    }
+    // Cut before a character, never inside its UTF-8 bytes.
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) {
+        --end;
+    }
+    return std::string(text.substr(0, end)) + "...";
+}
 
 std::string JsonPreview::of(const nlohmann::json& node, std::size_t limit) {
     BoundedWriter writer(limit);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -12,6 +13,9 @@ namespace engine {
 class JsonPreview {
 public:
     static std::string of(const nlohmann::json& node, std::size_t limit);
+    // Text cut to `limit` bytes (and "...") between UTF-8 characters: for messages that quote
+    // input, such as the parser's "last read: ..." of an endless string.
+    static std::string cut(std::string_view text, std::size_t limit);
 
     JsonPreview() = delete;
 };

@@ -29,7 +29,16 @@ SqliteConnection& SettingsBackup::connection() {
     return *db_;
 }
 
-void SettingsBackup::close() { db_.reset(); }
+void SettingsBackup::release() { db_.reset(); }
+
+std::optional<std::string> SettingsBackup::placeProblem() const {
+    std::error_code error;
+    const fs::file_type type = fs::status(file_, error).type();
+    if (type == fs::file_type::not_found || type == fs::file_type::regular) {
+        return std::nullopt;
+    }
+    return "it is not a regular file";
+}
 
 std::optional<SettingValue> SettingsBackup::goodCopy(std::string_view key) {
     if (!exists()) {
@@ -68,14 +77,14 @@ std::optional<std::string> SettingsBackup::unusable() {
 }
 
 void SettingsBackup::refreshFrom(SqliteConnection& source) {
-    close();
+    release();
     source.copyTo(file_);
 }
 
 void SettingsBackup::restoreTo(const fs::path& target) {
     SqliteConnection& backup = connection();
     backup.copyTo(target);
-    close();
+    release();
 }
 
 } // namespace engine

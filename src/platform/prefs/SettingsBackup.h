@@ -31,6 +31,12 @@ public:
     // Why the backup cannot stand in for the whole file; nothing when it can.
     std::optional<std::string> unusable();
 
+    // Why the backup's place cannot take a copy (a FIFO, a device, a folder): SQLite would block
+    // on a FIFO for ever. Nothing when it can.
+    std::optional<std::string> placeProblem() const;
+    // Closes the backup after reading from it.
+    void release();
+
     // Copies `source` over the backup (one transaction in the backup file: a kill leaves the old
     // copy or the new one). Throws SqliteError.
     void refreshFrom(SqliteConnection& source);
@@ -39,7 +45,6 @@ public:
 
 private:
     SqliteConnection& connection();
-    void close();
 
     std::filesystem::path file_;
     std::unique_ptr<SqliteConnection> db_; // opened for reading on first use

@@ -207,6 +207,7 @@ void SqliteSettingsStore::repairFromBackup(std::vector<std::pair<std::string, st
         // the next backup must not copy the damaged row over the good one.
         put(*this, key, *copy);
     }
+    backup_.release();
 }
 
 void SqliteSettingsStore::commit(std::string_view key, const SettingValue& value) {
@@ -225,19 +226,24 @@ void SqliteSettingsStore::commit(std::string_view key, const SettingValue& value
 }
 
 bool SqliteSettingsStore::refreshBackup() {
-    try {
-        backup_.refreshFrom(*db_);
-    } catch (const SqliteError& error) {
-        const std::string problem = "cannot refresh the settings backup " + backup_.file().string() + ": " +
-                                    error.what();
-        if (problem != backupProblem_) {
-            Log::error(problem);
-            backupProblem_ = problem;
+    std::optional<std::string> failure = backup_.placeProblem();
+    if (!failure) {
+        try {
+            backup_.refreshFrom(*db_);
+        } catch (const SqliteError& error) {
+            failure = error.what();
         }
-        return false;
     }
-    backupProblem_.clear();
-    return true;
+    if (!failure) {
+        backupProblem_.clear();
+        return true;
+    }
+    const std::string problem = "cannot refresh the settings backup " + backup_.file().string() + ": " + *failure;
+    if (problem != backupProblem_) {
+        Log::error(problem);
+        backupProblem_ = problem;
+    }
+    return false;
 }
 
 void SqliteSettingsStore::failOpen(const std::string& reason) const {

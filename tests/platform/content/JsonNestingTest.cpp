@@ -70,9 +70,17 @@ TEST(JsonNestingTest, TheDeepestAllowedFileReadsWhole) {
     EXPECT_EQ(objects.dump(), nestedObjects(JsonNesting::maxDepth));
 }
 
-TEST(JsonNestingTest, SyntaxErrorsStillNameTheFile) {
-    EXPECT_THROW(ContentFile::parse("[[1,", "cut.json"), ContentError);
-    EXPECT_THROW(ContentFile::parse("", "empty.json"), ContentError);
+TEST(JsonNestingTest, SyntaxErrorsNameTheFileAndQuoteLittleOfTheInput) {
+    const std::string endless = "[\"" + std::string(1000000, 'z');
+    for (const std::string& text : {std::string("[[1,"), std::string(), endless}) {
+        try {
+            ContentFile::parse(text, "broken.json");
+            ADD_FAILURE() << "accepted: " << text.substr(0, 20);
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.file(), "broken.json");
+            EXPECT_LT(std::string(e.what()).size(), 500u) << "the parser's quote of an endless string is cut";
+        }
+    }
 }
 
 TEST(JsonPreviewTest, ShowsTheSameTextAsTheFullDumpCutToTheLimit) {

@@ -9,11 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
 #include <string>
 #include <variant>
+
+#include <sys/stat.h>
 
 namespace engine {
 namespace {
@@ -255,15 +258,28 @@ TEST_F(SettingsStoreChecksumTest, ADamagedBackupIsNotUsedAndTheStoreStartsEmpty)
 }
 
 TEST_F(SettingsStoreChecksumTest, ABackupThatCannotBeWrittenIsReportedOnceAndPlayGoesOn) {
-    fs::create_directories(file.string() + ".backup"); // a folder in the way
-    std::unique_ptr<SettingsStore> store = SettingsStore::openFile(file);
-    store->setInt("coins", 1);
-    EXPECT_FALSE(store->refreshBackup());
-    EXPECT_FALSE(store->refreshBackup());
-    EXPECT_EQ(log.count(LogLevel::Error), 1);
-    EXPECT_TRUE(log.contains(LogLevel::Error, file.string() + ".backup"));
-    store->setInt("coins", 2);
-    EXPECT_FALSE(store->saveFailing());
+    const fs::path backup = file.string() + ".backup";
+    const std::function<void()> blockers[] = {
+        [&] { fs::create_directories(backup); },
+        [&] { ASSERT_EQ(::mkfifo(backup.c_str(), 0666), 0); }, // SQLite would wait on it for ever
+        [&] { fs::create_symlink("/dev/zero", backup); },
+    };
+    for (const std::function<void()>& block : blockers) {
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        block();
+        log.clear();
+        std::unique_ptr<SettingsStore> store = SettingsStore::openFile(file);
+        store->setInt("coins", 1);
+        EXPECT_FALSE(store->refreshBackup());
+        EXPECT_FALSE(store->refreshBackup());
+        EXPECT_EQ(log.count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.contains(LogLevel::Error, "cannot refresh the settings backup " + backup.string()));
+        store->setInt("coins", 2);
+        EXPECT_FALSE(store->saveFailing());
+        store.reset();
+        EXPECT_EQ(SettingsStore::openFile(file)->getInt("coins"), 2);
+    }
 }
 
 TEST_F(SettingsStoreChecksumTest, AStoreWithoutChecksumsIsMigratedOnceKeysAndValuesUnchanged) {
