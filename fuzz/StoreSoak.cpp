@@ -86,8 +86,9 @@ std::string StoreSoak::killOnce() {
     return checkBackup();
 }
 
-// The write after the last report may have landed too: the child can die between its commit
-// and its report.
+// Writes after the last report may have landed too: a child can die between its commit and its
+// report, and the next one goes on from what it finds, so the store may be ahead of the reports
+// by several values, never behind them.
 std::string StoreSoak::check(std::uint64_t last) const {
     const engine::LogCapture log;
     std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::openFile(folder_ / "settings.sqlite3");
@@ -95,19 +96,23 @@ std::string StoreSoak::check(std::uint64_t last) const {
         return "reopening reported: " + log.lines().front().text;
     }
     const auto counter = static_cast<std::uint64_t>(store->getInt("counter"));
-    if (counter != last && counter != last + 1) {
+    if (counter < last) {
         return "counter is " + std::to_string(counter) + " after the write of " + std::to_string(last) +
                " was acknowledged";
     }
-    for (std::uint64_t value = last > slots ? last - slots + 2 : 1; value <= last; ++value) {
-        if (static_cast<std::uint64_t>(store->getInt(slotKey(value))) != value) {
-            return "'" + slotKey(value) + "' lost the acknowledged write of " + std::to_string(value);
+    // Each slot holds its last acknowledged value, or a later one of the same slot (written before
+    // the counter, so at most one past it).
+    for (std::uint64_t value = last > slots ? last - slots + 1 : 1; value <= last; ++value) {
+        const auto held = static_cast<std::uint64_t>(store->getInt(slotKey(value)));
+        if (held < value || held % slots != value % slots || held > counter + 1) {
+            return "'" + slotKey(value) + "' reads " + std::to_string(held) + ": it lost the acknowledged write of " +
+                   std::to_string(value) + " (counter " + std::to_string(counter) + ")";
         }
     }
-    const bool nothingYet = counter == 0 && store->getString("words").empty();
-    if (!nothingYet && store->getString("words") != "value " + std::to_string(counter) &&
-        store->getString("words") != "value " + std::to_string(counter + 1)) {
-        return "'words' reads \"" + store->getString("words") + "\" beside counter " + std::to_string(counter);
+    const std::string words = store->getString("words");
+    const bool nothingYet = counter == 0 && words.empty();
+    if (!nothingYet && words != "value " + std::to_string(counter) && words != "value " + std::to_string(counter + 1)) {
+        return "'words' reads \"" + words + "\" beside counter " + std::to_string(counter);
     }
     return {};
 }
@@ -132,7 +137,9 @@ std::string StoreSoak::checkBackup() const {
     if (!log.lines().empty()) {
         return "the backup reopened with: " + log.lines().front().text;
     }
-    if (static_cast<std::uint64_t>(store->getInt("counter")) > acknowledged_ + 1) {
+    const engine::LogCapture quiet;
+    const std::unique_ptr<engine::SettingsStore> live = engine::SettingsStore::openFile(folder_ / "settings.sqlite3");
+    if (store->getInt("counter") > live->getInt("counter")) {
         return "the backup is ahead of the store";
     }
     return {};

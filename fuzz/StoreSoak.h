@@ -10,7 +10,8 @@ namespace vantrel::fuzz {
 // Kills a writing store again and again: a child opens the store, writes increasing values (and
 // refreshes the backup now and then), and reports each write once its setter has returned; it is
 // killed with SIGKILL at a random moment. After each kill the store is reopened and every write
-// the child reported must be there, and nothing may be reported damaged. The backup, copied aside,
+// the child reported must be there (or a later one of the same key), and nothing may be reported
+// damaged. The backup, copied aside,
 // must open cleanly too.
 class StoreSoak {
 public:
