@@ -50,7 +50,8 @@ ContentReader ContentReader::object(std::initializer_list<std::string_view> fiel
     }
     for (const auto& [key, value] : node_->items()) {
         if (std::find(fields.begin(), fields.end(), key) == fields.end()) {
-            child(value, path_.empty() ? key : path_ + "." + key).fail("is not a field this file knows");
+            const std::string shownKey = JsonPreview::cut(key, longestValueShown);
+            child(value, path_.empty() ? shownKey : path_ + "." + shownKey).fail("is not a field this file knows");
         }
     }
     return *this;

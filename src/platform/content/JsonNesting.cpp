@@ -1,8 +1,13 @@
 #include "platform/content/JsonNesting.h"
 
 #include "platform/content/ContentError.h"
+#include "platform/content/JsonPreview.h"
 
 namespace engine {
+
+namespace {
+constexpr std::size_t longestKeyShown = 80;
+} // namespace
 
 nlohmann::json JsonNesting::parse(std::string_view text, const std::string& fileName, int limit) {
     JsonNesting nesting(fileName, limit);
@@ -17,7 +22,8 @@ bool JsonNesting::see(int depth, nlohmann::json::parse_event_t event, const nloh
     switch (event) {
     case Event::object_start: enter(false, depth); break;
     case Event::array_start: enter(true, depth); break;
-    case Event::key: levels_.back().key = parsed.get<std::string>(); break;
+    // Only ever shown in a path: a hostile key of a megabyte is kept to its start.
+    case Event::key: levels_.back().key = JsonPreview::cut(parsed.get_ref<const std::string&>(), longestKeyShown); break;
     case Event::value: countValue(); break;
     case Event::object_end:
     case Event::array_end: levels_.pop_back(); break;
