@@ -66,32 +66,48 @@ void SqliteSettingsStore::attach() {
     }
     detach();
     const fs::path aside = DamagedFile::moveAside(file_);
-    const std::string outcome = startAfresh();
+    const bool restored = restoreBackup();
     Log::error("settings file " + file_.string() + " is damaged or not ours (" + *damage + "); moved it to " +
-               aside.string() + " and " + outcome);
-    if (const std::optional<std::string> again = tryAttach()) {
+               aside.string() + " and " + restoreOutcome_);
+    std::optional<std::string> again = tryAttach();
+    if (again && restored) {
+        // Checked before it was copied, so this should not happen; but a backup must never be
+        // what keeps the game from starting.
+        detach();
+        const fs::path copyAside = DamagedFile::moveAside(file_);
+        Log::error("the copy of the backup in " + file_.string() + " is unusable too (" + *again + "); moved it to " +
+                   copyAside.string() + " and starting with empty settings");
+        again = tryAttach();
+    }
+    if (again) {
         failOpen("still unusable after moving the old file aside: " + *again);
     }
 }
 
 // With the damaged file out of the way: the backup's copy when there is a usable one, else nothing
-// (SQLite then lays out a new file). Says which, for the message.
-std::string SqliteSettingsStore::startAfresh() {
+// (SQLite then lays out a new file). restoreOutcome_ says which, for the message.
+bool SqliteSettingsStore::restoreBackup() {
     if (!backup_.exists()) {
-        return "starting with empty settings";
+        restoreOutcome_ = "starting with empty settings";
+        return false;
     }
     if (const std::optional<std::string> problem = backup_.unusable()) {
-        return "starting with empty settings (" + *problem + ")";
+        backup_.release();
+        restoreOutcome_ = "starting with empty settings (" + *problem + ")";
+        return false;
     }
     try {
         backup_.restoreTo(file_);
-        return "restored the settings of the backup " + backup_.file().string() +
-               " (the changes since it was made are lost)";
+        restoreOutcome_ = "restored the settings of the backup " + backup_.file().string() +
+                          " (the changes since it was made are lost)";
+        return true;
     } catch (const SqliteError& error) {
+        backup_.release();
         std::error_code ignored;
         fs::remove(file_, ignored);
-        return "starting with empty settings (the backup " + backup_.file().string() + " could not be copied: " +
-               error.what() + ")";
+        restoreOutcome_ = "starting with empty settings (the backup " + backup_.file().string() +
+                          " could not be copied: " + error.what() + ")";
+        return false;
     }
 }
 

@@ -41,7 +41,7 @@ private:
     void useWal();
     void loadRows();
     void repairFromBackup(std::vector<std::pair<std::string, std::string>> failed);
-    std::string startAfresh();
+    bool restoreBackup();
     [[noreturn]] void failOpen(const std::string& reason) const;
 
     std::filesystem::path file_;
@@ -49,6 +49,7 @@ private:
     std::unique_ptr<SqliteConnection> db_;
     std::optional<SqliteStatement> upsert_; // declared after db_: finalized before it closes
     std::string backupProblem_;             // the last refresh's failure, reported once
+    std::string restoreOutcome_;            // what became of a damaged file's settings
 };
 
 } // namespace engine
