@@ -16,6 +16,9 @@ public:
     // Feeds one input; returns what the reader did wrong, empty when it behaved (a clear error is
     // good behaviour). Crashes and sanitizer reports end the program by themselves.
     virtual std::string feed(std::uint64_t run, const std::string& input) = 0;
+    // How the inputs fared so far, to see that they reach past the first checks.
+    virtual std::string summary() const = 0;
+    virtual bool binary() const = 0;
 };
 
 } // namespace vantrel::fuzz

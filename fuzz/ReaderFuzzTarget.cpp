@@ -22,14 +22,21 @@ std::string ReaderFuzzTarget::feed(std::uint64_t run, const std::string& input) 
     engine::LogCapture quiet;
     try {
         entry.parse(input, "/fuzz/" + entry.file);
+        ++(quiet.count(engine::LogLevel::Error) > 0 ? refused_ : accepted_);
         return {};
-    } catch (const engine::ContentError&) {
+    } catch (const engine::ContentError& e) {
+        ++(e.field().empty() ? notJson_ : refused_);
         return {};
     } catch (const std::exception& e) {
         return "the reader of " + entry.file + " threw something other than a ContentError: " + e.what();
     } catch (...) {
         return "the reader of " + entry.file + " threw something that is not an exception";
     }
+}
+
+std::string ReaderFuzzTarget::summary() const {
+    return std::to_string(accepted_) + " accepted, " + std::to_string(refused_) + " refused by a field, " +
+           std::to_string(notJson_) + " not JSON";
 }
 
 } // namespace vantrel::fuzz

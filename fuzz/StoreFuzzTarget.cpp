@@ -63,11 +63,11 @@ void StoreFuzzTarget::prepareFolder(std::uint64_t run, const std::string& input)
     if (run % 3 == 1) {
         engine::testing::writeBytes(backup, pristine_);
     } else if (run % 3 == 2) {
-        engine::testing::writeBytes(backup, ByteMutator(run).mutate(pristine_));
+        engine::testing::writeBytes(backup, ByteMutator(run, ByteMutator::Kind::Binary).mutate(pristine_));
     }
 }
 
-std::string StoreFuzzTarget::judge(std::uint64_t run, bool empty) const {
+std::string StoreFuzzTarget::judge(std::uint64_t run, bool empty) {
     const engine::LogCapture log;
     std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::openFile(file_);
     const bool goodBackup = run % 3 == 1;
@@ -83,6 +83,7 @@ std::string StoreFuzzTarget::judge(std::uint64_t run, bool empty) const {
             return "key '" + key + "' is gone although the backup has it";
         }
     }
+    ++(log.count(engine::LogLevel::Error) > 0 ? setAside_ : log.lines().empty() ? clean_ : rows_);
     store->setInt("fuzz", static_cast<int>(run));
     if (store->saveFailing()) {
         return "a write after opening failed: " + store->saveProblem();
@@ -102,6 +103,11 @@ std::string StoreFuzzTarget::feed(std::uint64_t run, const std::string& input) {
     } catch (const std::exception& e) {
         return std::string("opening threw: ") + e.what();
     }
+}
+
+std::string StoreFuzzTarget::summary() const {
+    return std::to_string(clean_) + " opened clean, " + std::to_string(rows_) + " with rows reported, " +
+           std::to_string(setAside_) + " set aside";
 }
 
 } // namespace vantrel::fuzz

@@ -18,15 +18,20 @@ public:
 
     const std::string& seed(std::uint64_t run) override;
     std::string feed(std::uint64_t run, const std::string& input) override;
+    std::string summary() const override;
+    bool binary() const override { return true; }
 
 private:
     void prepareFolder(std::uint64_t run, const std::string& input) const;
-    std::string judge(std::uint64_t run, bool empty) const;
+    std::string judge(std::uint64_t run, bool empty);
 
     engine::testing::TempFolder folder_;
     std::filesystem::path file_;
     std::map<std::string, engine::SettingValue> written_;
     std::string pristine_;
+    std::uint64_t clean_ = 0;    // opened without a word
+    std::uint64_t rows_ = 0;     // rows reported (warnings only)
+    std::uint64_t setAside_ = 0; // the file set aside
 };
 
 } // namespace vantrel::fuzz

@@ -87,7 +87,8 @@ std::unique_ptr<fuzz::FuzzTarget> makeTarget(const std::string& name) {
 int main(int argc, char** argv) {
     const Options options = parse(argc, argv);
     std::unique_ptr<fuzz::FuzzTarget> target = makeTarget(options.target);
-    fuzz::ByteMutator mutator(options.seed);
+    fuzz::ByteMutator mutator(options.seed,
+                              target->binary() ? fuzz::ByteMutator::Kind::Binary : fuzz::ByteMutator::Kind::Json);
     const auto start = std::chrono::steady_clock::now();
     std::string input;
     const std::string* inputSeed = nullptr;
@@ -115,6 +116,6 @@ int main(int argc, char** argv) {
         }
     }
     std::cout << "vantrel_fuzz " << options.target << ": " << run << " inputs, seed " << options.seed
-              << ", nothing mishandled\n";
+              << ", nothing mishandled (" << target->summary() << ")\n";
     return 0;
 }

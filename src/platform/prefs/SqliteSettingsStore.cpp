@@ -139,11 +139,14 @@ std::optional<std::string> SqliteSettingsStore::tryAttach() {
         if (db_->isReadOnly()) {
             failOpen("the file is read-only: make it writable or choose another folder with --data-dir");
         }
-        const SettingsSchema::Verdict verdict = SettingsSchema::examine(*db_);
+        const SettingsSchema::Verdict verdict = examine();
         if (verdict.kind == SettingsSchema::Kind::Foreign) {
             return verdict.reason;
         }
         useWal();
+        if (std::optional<std::string> locked = refusesWrites()) {
+            return locked;
+        }
         if (verdict.kind == SettingsSchema::Kind::Blank) {
             SettingsSchema::create(*db_);
         } else if (verdict.kind == SettingsSchema::Kind::WithoutChecksums) {
@@ -159,6 +162,42 @@ std::optional<std::string> SqliteSettingsStore::tryAttach() {
             return std::string(error.what());
         }
         failOpen(error.what());
+    }
+}
+
+// Our queries here are fixed and valid: a plain SQL error while they read the file ("unsupported
+// file format", a schema that does not parse) can only come from its bytes.
+SettingsSchema::Verdict SqliteSettingsStore::examine() {
+    try {
+        return SettingsSchema::examine(*db_);
+    } catch (const SqliteError& error) {
+        if (error.meansSqlError()) {
+            return {SettingsSchema::Kind::Foreign, std::string("its layout cannot be read: ") + error.what()};
+        }
+        throw;
+    }
+}
+
+// The folder and the file are writable (StorePlace checked), so SQLite refusing a write lock here
+// means the file's header asks for a newer SQLite to write it: damage, or not a file of ours.
+// The probe rewrites the layout version with its own value and rolls back: page 1 is touched, the
+// file is not.
+std::optional<std::string> SqliteSettingsStore::refusesWrites() {
+    const std::string probe = "BEGIN IMMEDIATE; PRAGMA user_version = " +
+                              std::to_string(db_->queryInt("PRAGMA user_version")) + "; ROLLBACK";
+    try {
+        db_->exec(probe.c_str());
+        return std::nullopt;
+    } catch (const SqliteError& error) {
+        try {
+            db_->exec("ROLLBACK");
+        } catch (const SqliteError&) {
+            // Nothing was left open.
+        }
+        if (error.meansReadOnlyFormat()) {
+            return std::string("its header forbids writing to it: ") + error.what();
+        }
+        throw;
     }
 }
 

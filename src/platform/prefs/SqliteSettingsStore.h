@@ -2,6 +2,7 @@
 
 #include "platform/prefs/MapSettingsStore.h"
 #include "platform/prefs/SettingsBackup.h"
+#include "platform/prefs/SettingsSchema.h"
 #include "platform/prefs/SqliteConnection.h"
 
 #include <filesystem>
@@ -37,6 +38,8 @@ private:
     // Opens and loads the file; returns why it is damaged or foreign, or nothing when it is usable.
     std::optional<std::string> tryAttach();
     std::optional<std::string> tooShort() const;
+    SettingsSchema::Verdict examine();
+    std::optional<std::string> refusesWrites();
     void detach();
     void useWal();
     void loadRows();
