@@ -118,7 +118,8 @@ std::optional<std::string> SqliteSettingsStore::tooShort() const {
         return std::nullopt;
     }
     if (size > 0) {
-        return "the file is only " + std::to_string(size) + " bytes long, too short to be a database";
+        return "the file is only " + std::to_string(size) + (size == 1 ? " byte" : " bytes") +
+               " long, too short to be a database";
     }
     // Empty is how a new store starts, and a young one may still keep everything in its log; but
     // with no log and a backup beside it, the file once held settings and lost them.

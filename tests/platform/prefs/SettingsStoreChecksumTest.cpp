@@ -214,7 +214,8 @@ TEST_F(SettingsStoreChecksumTest, AFileTooShortToBeADatabaseIsDamagedNotNew) {
         log.clear();
         SettingsStore::openFile(file)->setInt("coins", 5);
         ASSERT_EQ(log.count(LogLevel::Error), 1);
-        EXPECT_TRUE(log.contains(LogLevel::Error, "only " + std::to_string(size) + " bytes long"));
+        EXPECT_TRUE(log.contains(LogLevel::Error, "only " + std::to_string(size) + (size == 1 ? " byte" : " bytes") +
+                                                      " long, too short to be a database"));
         EXPECT_TRUE(anythingSetAside(folder.path())) << "the short file is kept aside";
         EXPECT_EQ(SettingsStore::openFile(file)->getInt("coins"), 5);
     }
