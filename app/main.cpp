@@ -200,6 +200,8 @@ int runGame(const engine::CommandLine& cl) {
         std::cerr << "vantrel: the latest progress could not be saved: " << store->saveProblem() << '\n';
         return status == 0 ? 1 : status;
     }
+    // A clean quit: what is saved now becomes the copy a damaged file is restored from.
+    store->refreshBackup();
     return status;
 }
 

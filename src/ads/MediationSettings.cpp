@@ -2,6 +2,9 @@
 
 #include "ads/AdDeployment.h"
 #include "platform/app/ContentFolder.h"
+#include "platform/content/ContentError.h"
+#include "platform/content/JsonNesting.h"
+#include "platform/content/JsonPreview.h"
 #include "platform/core/Log.h"
 #include "platform/kits/adservices/AudienceNetwork.h"
 #include "platform/kits/adservices/MediationWrapper.h"
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <sstream>
 
 namespace vantrel {
 
@@ -39,6 +43,7 @@ const DeploymentIds& ids() {
 }
 
 constexpr const char* section = "mediation";
+constexpr std::size_t longestValueShown = 80;
 
 void reportField(const std::filesystem::path& file, const std::string& field, const std::string& value) {
     engine::Log::error(file.string() + ": field \"" + field + "\" has value " + value +
@@ -54,7 +59,7 @@ std::string readId(const std::filesystem::path& file, const nlohmann::json& ads,
         return {};
     }
     if (!it->is_string() || it->get<std::string>().empty()) {
-        reportField(file, field, it->dump());
+        reportField(file, field, engine::JsonPreview::of(*it, longestValueShown));
         return {};
     }
     return it->get<std::string>();
@@ -73,16 +78,23 @@ bool MediationSettings::loadFrom(const std::filesystem::path& file) {
         engine::Log::error(file.string() + ": cannot be opened; no advert ids, adverts stay off.");
         return false;
     }
+    std::ostringstream text;
+    text << in.rdbuf();
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        engine::Log::error(file.string() + ": not valid JSON (" + e.what() + "); adverts stay off.");
+        root = engine::JsonNesting::parse(text.str(), file.string());
+    } catch (const nlohmann::json::exception& e) {
+        // A syntax error, or a number too large to hold.
+        engine::Log::error(file.string() + ": not valid JSON (" + engine::JsonPreview::cut(e.what(), 300) +
+                           "); adverts stay off.");
+        return false;
+    } catch (const engine::ContentError& e) {
+        engine::Log::error(std::string(e.what()) + "; adverts stay off.");
         return false;
     }
     const auto ads = root.is_object() ? root.find(section) : root.end();
     if (!root.is_object() || ads == root.end() || !ads->is_object()) {
-        const std::string value = root.is_object() && ads != root.end() ? ads->dump() : "(missing)";
+        const std::string value = root.is_object() && ads != root.end() ? engine::JsonPreview::of(*ads, longestValueShown) : "(missing)";
         engine::Log::error(file.string() + ": field \"" + section + "\" has value " + value +
                            "; expected an object of advert ids. Adverts stay off.");
         return false;

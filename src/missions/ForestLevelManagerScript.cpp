@@ -142,6 +142,7 @@ engine::Routine ForestLevelManagerScript::LevelCompleteCoRoutine() {
     }
     Vantrel_GameConstants::setGamePlayerLevel(experiencePerLevel);
     bookProgress();
+    Vantrel_GameConstants::levelCompleted();
 }
 
 void ForestLevelManagerScript::bookProgress() const {

@@ -120,6 +120,8 @@ std::vector<std::string>& Vantrel_GameConstants::getUpdatesAssault(int gun, int 
 // Rifles 5 and 6 were never part of the reset.
 void Vantrel_GameConstants::resetPlayerPreff() { shop().reset(); }
 
+void Vantrel_GameConstants::levelCompleted() { engine::SettingsStore::active().refreshBackup(); }
+
 void Vantrel_GameConstants::InitializeFirstRun() {
     if (read(K::firstTime) != 0) {
         return;

@@ -90,6 +90,8 @@ public:
 
     // The shop's reset button: 5000 coins, upgrades cleared, weapons 1-4 no longer owned.
     static void resetPlayerPreff();
+    // A level is won and its rewards are booked: the moment to refresh the store's backup.
+    static void levelCompleted();
 
     // Start coins and starter weapons, once per installation ("FirstTime"). The main menu and
     // the end of the intro both call it; whichever runs first does the work.

@@ -64,9 +64,12 @@ TEST_F(MediationSettingsTest, ADamagedFileIsReportedWithItsFieldAndValue) {
         const char* field;
         const char* value;
     };
+    const std::string deep = R"({"mediation": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
     const Case cases[] = {
         {nullptr, "cannot be opened", ""},
+        {deep.c_str(), "mediation[0]", "nests lists and objects more than 64 deep (found depth 65)"},
         {R"({"mediation": {"applicationId": )", "not valid JSON", ""},
+        {R"({"mediation": {"applicationId": 1e999}})", "not valid JSON", "number overflow"},
         {R"([1, 2])", "field \"mediation\"", "(missing)"},
         {R"({"mediation": "ids"})", "field \"mediation\"", "\"ids\""},
         {R"({"mediation": {"applicationId": "a", "bannerAdUnitId": 42, "interOnSelectionAdUnitId": "i",

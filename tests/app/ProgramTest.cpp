@@ -34,6 +34,7 @@ TEST_F(Program, HeadlessRunsTheFirstSceneForTheFramesAsked) {
     const Outcome o = runGame("--headless --frames 30 --seed 5 --data-dir '" + dir.string() + "'");
     EXPECT_EQ(o.exitCode, 0) << o.output;
     EXPECT_TRUE(std::filesystem::exists(dir / "settings.sqlite3")) << "the store lives in the data folder";
+    EXPECT_TRUE(std::filesystem::exists(dir / "settings.sqlite3.backup")) << "a clean quit refreshes the backup";
 }
 
 TEST_F(Program, UnknownFlagPrintsUsageAndExitsTwo) {
@@ -49,6 +50,16 @@ TEST_F(Program, AnUnusableDataFolderEndsWithExitOne) {
     const Outcome o = runGame("--headless --frames 1 --data-dir '" + (file / "inside").string() + "'");
     EXPECT_EQ(o.exitCode, 1);
     EXPECT_NE(o.output.find("not-a-folder"), std::string::npos) << o.output;
+}
+
+TEST_F(Program, AStoreThatIsADeviceSaysWhatToDo) {
+    std::filesystem::create_symlink("/dev/zero", dir / "settings.sqlite3");
+    const Outcome o = runGame("--headless --frames 1 --data-dir '" + dir.string() + "'");
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_NE(o.output.find((dir / "settings.sqlite3").string() + " is a character device (it is a link to /dev/zero)"),
+              std::string::npos)
+        << o.output;
+    EXPECT_NE(o.output.find("choose another with --data-dir"), std::string::npos) << o.output;
 }
 
 TEST_F(Program, AnUnknownSceneListsTheScenesThereAre) {

@@ -1,11 +1,18 @@
 #include "platform/content/ContentFile.h"
 
 #include "platform/content/ContentError.h"
+#include "platform/content/JsonNesting.h"
+#include "platform/content/JsonPreview.h"
 
 #include <fstream>
 #include <sstream>
 
 namespace engine {
+
+namespace {
+// The parser quotes the token it stopped in, which may be a whole unterminated string.
+constexpr std::size_t longestParserMessage = 300;
+} // namespace
 
 std::string ContentFile::readText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -22,10 +29,10 @@ std::string ContentFile::readText(const std::filesystem::path& path) {
 
 nlohmann::json ContentFile::parse(std::string_view text, const std::string& fileName) {
     try {
-        return nlohmann::json::parse(text);
+        return JsonNesting::parse(text, fileName);
     } catch (const nlohmann::json::exception& e) {
         // The parser's own words carry the place: a syntax error, or a number too large to hold.
-        throw ContentError(fileName, "", "text that is not JSON", e.what());
+        throw ContentError(fileName, "", "text that is not JSON", JsonPreview::cut(e.what(), longestParserMessage));
     }
 }
 

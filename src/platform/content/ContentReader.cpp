@@ -1,6 +1,7 @@
 #include "platform/content/ContentReader.h"
 
 #include "platform/content/ContentError.h"
+#include "platform/content/JsonPreview.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,13 +15,7 @@ namespace {
 
 constexpr std::size_t longestValueShown = 80;
 
-std::string shown(const nlohmann::json& node) {
-    std::string text = node.dump();
-    if (text.size() > longestValueShown) {
-        text = text.substr(0, longestValueShown) + "...";
-    }
-    return text;
-}
+std::string shown(const nlohmann::json& node) { return JsonPreview::of(node, longestValueShown); }
 
 std::string formatted(double value) {
     std::ostringstream out;
@@ -55,7 +50,8 @@ ContentReader ContentReader::object(std::initializer_list<std::string_view> fiel
     }
     for (const auto& [key, value] : node_->items()) {
         if (std::find(fields.begin(), fields.end(), key) == fields.end()) {
-            child(value, path_.empty() ? key : path_ + "." + key).fail("is not a field this file knows");
+            const std::string shownKey = JsonPreview::cut(key, longestValueShown);
+            child(value, path_.empty() ? shownKey : path_ + "." + shownKey).fail("is not a field this file knows");
         }
     }
     return *this;

@@ -1,10 +1,12 @@
 #include "platform/prefs/SettingsSchema.h"
 
+#include "platform/prefs/RowChecksum.h"
 #include "platform/prefs/SqliteConnection.h"
 #include "platform/prefs/SqliteError.h"
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -53,6 +55,21 @@ std::vector<std::string> settingsColumns(SqliteConnection& db) {
     return columns;
 }
 
+// Runs `work`, which opens and commits a transaction; on failure rolls back whatever it left open.
+template <class Work>
+void inOneTransaction(SqliteConnection& db, Work work) {
+    try {
+        work();
+    } catch (const SqliteError&) {
+        try {
+            db.exec("ROLLBACK");
+        } catch (const SqliteError&) {
+            // Nothing was left open; the first error is the one worth reporting.
+        }
+        throw;
+    }
+}
+
 SettingsSchema::Verdict foreign(std::string reason) { return {SettingsSchema::Kind::Foreign, std::move(reason)}; }
 
 } // namespace
@@ -71,7 +88,7 @@ SettingsSchema::Verdict SettingsSchema::examine(SqliteConnection& db) {
         return foreign("not a Vantrel settings file: application id " + std::to_string(fileApplicationId) +
                        ", holding " + (objects.empty() ? std::string("nothing") : joined(objects)));
     }
-    if (fileVersion != version) {
+    if (fileVersion != version && fileVersion != versionWithoutChecksums) {
         return foreign("settings layout version " + std::to_string(fileVersion) + ", expected " +
                        std::to_string(version));
     }
@@ -79,29 +96,49 @@ SettingsSchema::Verdict SettingsSchema::examine(SqliteConnection& db) {
     if (objects != expectedObjects) {
         return foreign("unexpected contents: " + joined(objects));
     }
-    const std::vector<std::string> expectedColumns = {"key:TEXT:1", "value::0"};
+    std::vector<std::string> expectedColumns = {"key:TEXT:1", "value::0"};
+    if (fileVersion == version) {
+        expectedColumns.push_back("checksum:INTEGER:0");
+    }
     if (const std::vector<std::string> columns = settingsColumns(db); columns != expectedColumns) {
         return foreign("unexpected columns in table 'settings': " + joined(columns));
     }
-    return {Kind::Ours, {}};
+    return {fileVersion == version ? Kind::Ours : Kind::WithoutChecksums, {}};
 }
 
 void SettingsSchema::create(SqliteConnection& db) {
     const std::string layout = "BEGIN IMMEDIATE;"
                                "PRAGMA application_id = " + std::to_string(applicationId) + ";"
                                "PRAGMA user_version = " + std::to_string(version) + ";"
-                               "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value);"
+                               "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value, checksum INTEGER);"
                                "COMMIT;";
-    try {
-        db.exec(layout.c_str());
-    } catch (const SqliteError&) {
-        try {
-            db.exec("ROLLBACK");
-        } catch (const SqliteError&) {
-            // Nothing was left open; the first error is the one worth reporting.
+    inOneTransaction(db, [&] { db.exec(layout.c_str()); });
+}
+
+void SettingsSchema::addChecksums(SqliteConnection& db) {
+    inOneTransaction(db, [&] {
+        db.exec("BEGIN IMMEDIATE");
+        std::vector<std::pair<std::string, std::int64_t>> sums;
+        {
+            SqliteStatement rows = db.prepare("SELECT key, value FROM settings");
+            while (rows.step()) {
+                std::string key(rows.columnText(0));
+                const std::int64_t sum = RowChecksum::ofColumn(key, rows, 1);
+                sums.emplace_back(std::move(key), sum);
+            }
         }
-        throw;
-    }
+        db.exec("ALTER TABLE settings ADD COLUMN checksum INTEGER");
+        SqliteStatement update = db.prepare("UPDATE settings SET checksum = ?2 WHERE key = ?1");
+        for (const auto& [key, sum] : sums) {
+            update.reset();
+            update.bind(1, std::string_view(key));
+            update.bindInt64(2, sum);
+            update.step();
+        }
+        update.reset();
+        const std::string finish = "PRAGMA user_version = " + std::to_string(version) + "; COMMIT";
+        db.exec(finish.c_str());
+    });
 }
 
 } // namespace engine

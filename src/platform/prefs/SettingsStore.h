@@ -26,7 +26,8 @@ class SettingsStore {
 public:
     // Opens (or creates) the store file, creating its folder. A damaged or foreign file is moved
     // aside with a time-stamped suffix, an error naming both paths is logged, and the store starts
-    // empty. Throws StoreError when the folder or file cannot be created or written.
+    // from its backup, or empty without one. Throws StoreError, saying what is wrong and what the
+    // player can do, when the folder or file cannot be created or written.
     static std::unique_ptr<SettingsStore> openFile(const std::filesystem::path& file);
     // A store that lives only as long as the process (tests, benchmarks).
     static std::unique_ptr<SettingsStore> inMemory();
@@ -52,6 +53,10 @@ public:
     // Writes every value not yet saved; true when nothing is left unsaved. The program calls it at
     // quit, so a disk that has come back by then still gets the last changes.
     virtual bool saveUnsaved() = 0;
+    // Copies the store as saved so far into its one backup, from which a damaged row or file is
+    // restored at the next open. The game calls it at a clean quit and after each completed level.
+    // False (and logged) when the copy failed; a store without a file has nothing to copy.
+    virtual bool refreshBackup() { return true; }
 
     // The store the game's static accessors use; installed by the program (or a test) at start.
     static SettingsStore& active();

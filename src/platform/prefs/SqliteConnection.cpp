@@ -61,6 +61,31 @@ void SqliteConnection::setCheckpointOnClose(bool enabled) {
 
 bool SqliteConnection::isReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
 
+void SqliteConnection::copyTo(const std::filesystem::path& file) {
+    sqlite3* target = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(target, 1);
+        sqlite3_busy_timeout(target, busyTimeoutMs);
+        sqlite3_backup* backup = sqlite3_backup_init(target, "main", db_, "main");
+        if (backup == nullptr) {
+            rc = sqlite3_extended_errcode(target);
+        } else {
+            const int step = sqlite3_backup_step(backup, -1);
+            const int finish = sqlite3_backup_finish(backup);
+            rc = step == SQLITE_DONE ? finish : step;
+        }
+    }
+    const std::string reason = target != nullptr ? sqlite3_errmsg(target) : sqlite3_errstr(rc);
+    const int systemError = target != nullptr ? sqlite3_system_errno(target) : 0;
+    sqlite3_close(target);
+    if (rc != SQLITE_OK) {
+        const std::string osReason = systemError != 0 ? std::string(" (") + std::strerror(systemError) + ")" : "";
+        throw SqliteError(rc, reason + osReason + " (while copying to " + file.string() + ")");
+    }
+}
+
 std::int64_t SqliteConnection::rowsChanged() const { return sqlite3_total_changes64(db_); }
 
 void SqliteConnection::fail(int code, std::string_view action) const {

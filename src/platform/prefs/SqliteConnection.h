@@ -28,6 +28,9 @@ public:
     // under suspicion that would write into the very bytes we may need to set aside.
     void setCheckpointOnClose(bool enabled);
     bool isReadOnly() const;
+    // Copies the whole database over `file` (created when missing) with SQLite's backup API, in one
+    // transaction of the target.
+    void copyTo(const std::filesystem::path& file);
     // Rows inserted, updated or deleted through this connection since it opened.
     std::int64_t rowsChanged() const;
 

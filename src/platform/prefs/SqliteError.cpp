@@ -6,7 +6,11 @@ namespace engine {
 
 bool SqliteError::meansDamagedFile() const {
     const int primary = code_ & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
 }
+
+bool SqliteError::meansSqlError() const { return (code_ & 0xff) == SQLITE_ERROR; }
+
+bool SqliteError::meansReadOnlyFormat() const { return code_ == SQLITE_READONLY; }
 
 } // namespace engine

@@ -2,13 +2,12 @@
 
 #include "platform/core/Log.h"
 #include "platform/prefs/DamagedFile.h"
+#include "platform/prefs/RowChecksum.h"
 #include "platform/prefs/SettingsSchema.h"
 #include "platform/prefs/SqliteError.h"
+#include "platform/prefs/StorePlace.h"
+#include "platform/prefs/StoredRow.h"
 
-#include <cmath>
-#include <cstdio>
-#include <limits>
-#include <span>
 #include <system_error>
 
 namespace engine {
@@ -17,64 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void createFolderFor(const fs::path& file) {
-    const fs::path folder = file.parent_path();
-    if (folder.empty()) {
-        return;
-    }
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (!error && !fs::is_directory(folder, error)) {
-        error = std::make_error_code(std::errc::not_a_directory);
-    }
-    if (error) {
-        throw StoreError("cannot create the folder " + folder.string() + " for the settings file " +
-                         file.string() + ": " + error.message());
-    }
-}
-
-std::string hexPrefix(std::span<const unsigned char> bytes) {
-    constexpr std::size_t shown = 16;
-    std::string text;
-    for (std::size_t i = 0; i < bytes.size() && i < shown; ++i) {
-        char pair[3];
-        std::snprintf(pair, sizeof pair, "%02x", bytes[i]);
-        text += pair;
-    }
-    return bytes.size() > shown ? text + "..." : text;
-}
-
-// A stored value as a setting, or (in problem) what it holds that cannot be one.
-struct RowValue {
-    std::optional<SettingValue> value;
-    std::string problem;
-};
-
-RowValue rowValue(const SqliteStatement& row) {
-    switch (row.columnType(1)) {
-    case SqliteType::Integer: {
-        const std::int64_t value = row.columnInt(1);
-        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-            return {std::nullopt, "the integer " + std::to_string(value) + ", outside the 32-bit range"};
-        }
-        return {SettingValue(static_cast<int>(value)), {}};
-    }
-    case SqliteType::Real: {
-        const double value = row.columnReal(1);
-        if (std::isfinite(value) && std::abs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
-            return {std::nullopt, "the real " + std::to_string(value) + ", outside the float range"};
-        }
-        return {SettingValue(static_cast<float>(value)), {}};
-    }
-    case SqliteType::Text: return {SettingValue(std::string(row.columnText(1))), {}};
-    case SqliteType::Blob: {
-        const std::span<const unsigned char> blob = row.columnBlob(1);
-        return {std::nullopt, "a BLOB of " + std::to_string(blob.size()) + " bytes (" + hexPrefix(blob) + ")"};
-    }
-    case SqliteType::Null: break;
-    }
-    return {std::nullopt, "NULL"};
-}
+// SQLite writes whole pages of at least 512 bytes: anything shorter that is not empty was cut.
+constexpr std::uintmax_t smallestDatabase = 512;
 
 void bindValue(SqliteStatement& statement, int index, const SettingValue& value) {
     if (const int* number = std::get_if<int>(&value)) {
@@ -86,10 +29,31 @@ void bindValue(SqliteStatement& statement, int index, const SettingValue& value)
     }
 }
 
+void put(SettingsStore& store, std::string_view key, const SettingValue& value) {
+    if (const int* number = std::get_if<int>(&value)) {
+        store.setInt(key, *number);
+    } else if (const float* real = std::get_if<float>(&value)) {
+        store.setFloat(key, *real);
+    } else {
+        store.setString(key, std::get<std::string>(value));
+    }
+}
+
+std::string shownValue(const SettingValue& value) {
+    if (const int* number = std::get_if<int>(&value)) {
+        return std::to_string(*number);
+    }
+    if (const float* real = std::get_if<float>(&value)) {
+        return std::to_string(*real);
+    }
+    const std::string& text = std::get<std::string>(value);
+    return "\"" + (text.size() > 80 ? text.substr(0, 80) + "..." : text) + "\"";
+}
+
 } // namespace
 
 std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const fs::path& file) {
-    createFolderFor(file);
+    StorePlace::prepare(file);
     std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(file));
     store->attach();
     return store;
@@ -102,37 +66,139 @@ void SqliteSettingsStore::attach() {
     }
     detach();
     const fs::path aside = DamagedFile::moveAside(file_);
+    const bool restored = restoreBackup();
     Log::error("settings file " + file_.string() + " is damaged or not ours (" + *damage + "); moved it to " +
-               aside.string() + " and starting with empty settings");
-    if (const std::optional<std::string> again = tryAttach()) {
+               aside.string() + " and " + restoreOutcome_);
+    std::optional<std::string> again = tryAttach();
+    if (again && restored) {
+        // Checked before it was copied, so this should not happen; but a backup must never be
+        // what keeps the game from starting.
+        detach();
+        const fs::path copyAside = DamagedFile::moveAside(file_);
+        Log::error("the copy of the backup in " + file_.string() + " is unusable too (" + *again + "); moved it to " +
+                   copyAside.string() + " and starting with empty settings");
+        again = tryAttach();
+    }
+    if (again) {
         failOpen("still unusable after moving the old file aside: " + *again);
     }
 }
 
+// With the damaged file out of the way: the backup's copy when there is a usable one, else nothing
+// (SQLite then lays out a new file). restoreOutcome_ says which, for the message.
+bool SqliteSettingsStore::restoreBackup() {
+    if (!backup_.exists()) {
+        restoreOutcome_ = "starting with empty settings";
+        return false;
+    }
+    if (const std::optional<std::string> problem = backup_.unusable()) {
+        backup_.release();
+        restoreOutcome_ = "starting with empty settings (" + *problem + ")";
+        return false;
+    }
+    try {
+        backup_.restoreTo(file_);
+        restoreOutcome_ = "restored the settings of the backup " + backup_.file().string() +
+                          " (the changes since it was made are lost)";
+        return true;
+    } catch (const SqliteError& error) {
+        backup_.release();
+        std::error_code ignored;
+        fs::remove(file_, ignored);
+        restoreOutcome_ = "starting with empty settings (the backup " + backup_.file().string() +
+                          " could not be copied: " + error.what() + ")";
+        return false;
+    }
+}
+
+std::optional<std::string> SqliteSettingsStore::tooShort() const {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file_, error);
+    if (error || size >= smallestDatabase) {
+        return std::nullopt;
+    }
+    if (size > 0) {
+        return "the file is only " + std::to_string(size) + (size == 1 ? " byte" : " bytes") +
+               " long, too short to be a database";
+    }
+    // Empty is how a new store starts, and a young one may still keep everything in its log; but
+    // with no log and a backup beside it, the file once held settings and lost them.
+    const std::uintmax_t log = fs::file_size(file_.string() + "-wal", error);
+    if ((error || log == 0) && backup_.exists()) {
+        return "the file is empty, but a backup of its settings exists";
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> SqliteSettingsStore::tryAttach() {
+    if (std::optional<std::string> cut = tooShort()) {
+        return cut;
+    }
     try {
         db_ = std::make_unique<SqliteConnection>(file_);
         db_->setCheckpointOnClose(false);
         if (db_->isReadOnly()) {
-            failOpen("the file is read-only");
+            failOpen("the file is read-only: make it writable or choose another folder with --data-dir");
         }
-        const SettingsSchema::Verdict verdict = SettingsSchema::examine(*db_);
+        const SettingsSchema::Verdict verdict = examine();
         if (verdict.kind == SettingsSchema::Kind::Foreign) {
             return verdict.reason;
         }
         useWal();
+        if (std::optional<std::string> locked = refusesWrites()) {
+            return locked;
+        }
         if (verdict.kind == SettingsSchema::Kind::Blank) {
             SettingsSchema::create(*db_);
+        } else if (verdict.kind == SettingsSchema::Kind::WithoutChecksums) {
+            SettingsSchema::addChecksums(*db_);
+            Log::debug("settings file " + file_.string() + ": added a checksum to every row");
         }
+        upsert_.emplace(db_->prepare(SettingsSchema::upsert));
         loadRows();
         db_->setCheckpointOnClose(true);
-        upsert_.emplace(db_->prepare(SettingsSchema::upsert));
         return std::nullopt;
     } catch (const SqliteError& error) {
         if (error.meansDamagedFile()) {
             return std::string(error.what());
         }
         failOpen(error.what());
+    }
+}
+
+// Our queries here are fixed and valid: a plain SQL error while they read the file ("unsupported
+// file format", a schema that does not parse) can only come from its bytes.
+SettingsSchema::Verdict SqliteSettingsStore::examine() {
+    try {
+        return SettingsSchema::examine(*db_);
+    } catch (const SqliteError& error) {
+        if (error.meansSqlError()) {
+            return {SettingsSchema::Kind::Foreign, std::string("its layout cannot be read: ") + error.what()};
+        }
+        throw;
+    }
+}
+
+// The folder and the file are writable (StorePlace checked), so SQLite refusing a write lock here
+// means the file's header asks for a newer SQLite to write it: damage, or not a file of ours.
+// The probe rewrites the layout version with its own value and rolls back: page 1 is touched, the
+// file is not.
+std::optional<std::string> SqliteSettingsStore::refusesWrites() {
+    const std::string probe = "BEGIN IMMEDIATE; PRAGMA user_version = " +
+                              std::to_string(db_->queryInt("PRAGMA user_version")) + "; ROLLBACK";
+    try {
+        db_->exec(probe.c_str());
+        return std::nullopt;
+    } catch (const SqliteError& error) {
+        try {
+            db_->exec("ROLLBACK");
+        } catch (const SqliteError&) {
+            // Nothing was left open.
+        }
+        if (error.meansReadOnlyFormat()) {
+            return std::string("its header forbids writing to it: ") + error.what();
+        }
+        throw;
     }
 }
 
@@ -157,17 +223,47 @@ void SqliteSettingsStore::useWal() {
 }
 
 void SqliteSettingsStore::loadRows() {
-    SqliteStatement rows = db_->prepare(SettingsSchema::selectAll);
-    while (rows.step()) {
-        std::string key(rows.columnText(0));
-        RowValue row = rowValue(rows);
-        if (!row.value) {
-            Log::warning("settings file " + file_.string() + ": key '" + key + "' holds " + row.problem +
-                         ", which is not an int, float or string; ignoring it (the row stays in the file)");
+    std::vector<std::pair<std::string, std::string>> failed; // key, the stored value as shown
+    {
+        SqliteStatement rows = db_->prepare(SettingsSchema::selectAll);
+        while (rows.step()) {
+            std::string key(rows.columnText(0));
+            StoredRow row = StoredRow::read(key, rows, 1, 2);
+            if (!row.checksumHolds) {
+                failed.emplace_back(std::move(key), row.problem.empty() ? row.shown : row.shown + ", " + row.problem);
+                continue;
+            }
+            if (!row.value) {
+                Log::warning("settings file " + file_.string() + ": key '" + key + "' holds " + row.shown + ", " +
+                             row.problem + ", which is not an int, float or string; ignoring it (the row stays in "
+                             "the file)");
+                continue;
+            }
+            restore(std::move(key), std::move(*row.value));
+        }
+    }
+    repairFromBackup(std::move(failed));
+}
+
+// A row whose checksum fails was changed behind the game's back: its value cannot be trusted, so
+// it is taken from the backup when that holds a good copy, and otherwise read as never written.
+void SqliteSettingsStore::repairFromBackup(std::vector<std::pair<std::string, std::string>> failed) {
+    for (auto& [key, shown] : failed) {
+        const std::string head = "settings file " + file_.string() + ": key '" + key + "' holds " + shown +
+                                 ", which fails its checksum (the file was damaged or changed outside the game); ";
+        std::optional<SettingValue> copy = backup_.goodCopy(key);
+        if (!copy) {
+            Log::warning(head + "ignoring it (the row stays in the file" +
+                         (backup_.exists() ? ", and the backup " + backup_.file().string() + " has no good copy)"
+                                           : "; there is no backup)"));
             continue;
         }
-        restore(std::move(key), std::move(*row.value));
+        Log::warning(head + "took " + shownValue(*copy) + " from the backup " + backup_.file().string());
+        // Written back at once (through the setters, so a failing disk is handled as for any write):
+        // the next backup must not copy the damaged row over the good one.
+        put(*this, key, *copy);
     }
+    backup_.release();
 }
 
 void SqliteSettingsStore::commit(std::string_view key, const SettingValue& value) {
@@ -175,6 +271,7 @@ void SqliteSettingsStore::commit(std::string_view key, const SettingValue& value
         upsert_->reset();
         upsert_->bind(1, key);
         bindValue(*upsert_, 2, value);
+        upsert_->bindInt64(3, RowChecksum::of(key, value));
         upsert_->step();
         upsert_->reset();
     } catch (const SqliteError& error) {
@@ -182,6 +279,27 @@ void SqliteSettingsStore::commit(std::string_view key, const SettingValue& value
         throw StoreError("cannot save setting '" + std::string(key) + "' to " + file_.string() + ": " +
                          error.what());
     }
+}
+
+bool SqliteSettingsStore::refreshBackup() {
+    std::optional<std::string> failure = backup_.placeProblem();
+    if (!failure) {
+        try {
+            backup_.refreshFrom(*db_);
+        } catch (const SqliteError& error) {
+            failure = error.what();
+        }
+    }
+    if (!failure) {
+        backupProblem_.clear();
+        return true;
+    }
+    const std::string problem = "cannot refresh the settings backup " + backup_.file().string() + ": " + *failure;
+    if (problem != backupProblem_) {
+        Log::error(problem);
+        backupProblem_ = problem;
+    }
+    return false;
 }
 
 void SqliteSettingsStore::failOpen(const std::string& reason) const {

@@ -40,6 +40,13 @@ void SqliteStatement::bind(int index, int value) {
     }
 }
 
+void SqliteStatement::bindInt64(int index, std::int64_t value) {
+    const int rc = sqlite3_bind_int64(statement_, index, value);
+    if (rc != SQLITE_OK) {
+        fail(rc, "binding an integer to");
+    }
+}
+
 void SqliteStatement::bind(int index, double value) {
     const int rc = sqlite3_bind_double(statement_, index, value);
     if (rc != SQLITE_OK) {

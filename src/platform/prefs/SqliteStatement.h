@@ -23,6 +23,7 @@ public:
     void bind(int index, std::string_view text);
     void bind(int index, int value);
     void bind(int index, double value);
+    void bindInt64(int index, std::int64_t value);
 
     // True while there is a row to read; false once the statement is done.
     bool step();

@@ -100,7 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
                    return bytes.replace(68, 4, 4, '\0'); // the application id
                }},
         Damage{"OurTableWithOtherColumns",
-               [](std::string real) { return patched(std::move(real), "value)", "worth)", 1); }},
+               [](std::string real) { return patched(std::move(real), "value,", "worth,", 1); }},
+        // A header asking for a newer SQLite: to write the file (offset 18), or to read its
+        // schema (the schema format at offsets 44-47). Found by fuzzing the opener.
+        Damage{"WriteFormatFromTheFuture", [](std::string real) { return real.replace(18, 1, 1, '\xff'); }},
+        Damage{"SchemaFormatFromTheFuture", [](std::string real) { return real.replace(47, 1, 1, '\x09'); }},
         // Renaming a key in the table but not in its index: only the integrity check notices.
         Damage{"IndexDisagreesWithTable",
                [](std::string real) { return patched(std::move(real), "alpha", "alphz", 1); }}),

@@ -96,7 +96,7 @@ TEST_F(SettingsStoreFileTest, UnreachablePlacesThrowStoreErrorNamingPathAndReaso
     };
     const Case cases[] = {
         {folder / "plain-file" / "saves" / "settings.sqlite3", "Not a directory"},
-        {folder / "a-folder", "unable to open"},
+        {folder / "a-folder", "is a folder"},
     };
     for (const Case& c : cases) {
         try {
@@ -113,8 +113,10 @@ TEST_F(SettingsStoreFileTest, UnreachablePlacesThrowStoreErrorNamingPathAndReaso
     EXPECT_FALSE(anythingSetAside(folder.path()));
 }
 
-// Rows a hand edit or another tool could leave behind, made by patching the record of the key
-// "broken" in a real store. Record header bytes: header size 3, key serial type 0x19 (6-byte text).
+// Rows a hand edit, another tool or a damaged disk could leave behind, made by patching the record
+// of the key "broken" in a real store. Record header bytes: header size 4, key serial type 0x19
+// (6-byte text), the value's type, the checksum's (6: a 64-bit integer). The patched value no longer
+// matches its checksum.
 struct UnusableRow {
     const char* name;
     std::function<void(SettingsStore&)> write;
@@ -158,14 +160,14 @@ INSTANTIATE_TEST_SUITE_P(
     , SettingsStoreUnusableRowTest,
     ::testing::Values(
         // Text "zzz" (serial type 0x13) relabelled as a 3-byte BLOB (0x12).
-        UnusableRow{"Blob", [](SettingsStore& s) { s.setString("broken", "zzz"); }, "\x03\x19\x13" "brokenzzz",
-                    "\x03\x19\x12" "brokenzzz", "BLOB of 3 bytes (7a7a7a)"},
+        UnusableRow{"Blob", [](SettingsStore& s) { s.setString("broken", "zzz"); }, "\x19\x13\x06" "brokenzzz",
+                    "\x19\x12\x06" "brokenzzz", "BLOB of 3 bytes (7a7a7a)"},
         // The integer 1 (serial type 9, no body) relabelled as NULL (0).
-        UnusableRow{"Null", [](SettingsStore& s) { s.setInt("broken", 1); }, "\x03\x19\x09" "broken"s,
-                    "\x03\x19\x00" "broken"s, "NULL"},
+        UnusableRow{"Null", [](SettingsStore& s) { s.setInt("broken", 1); }, "\x19\x09\x06" "broken"s,
+                    "\x19\x00\x06" "broken"s, "NULL"},
         // The real 1.5 (serial type 7) read as a 64-bit integer (6): 0x3FF8000000000000.
-        UnusableRow{"HugeInteger", [](SettingsStore& s) { s.setFloat("broken", 1.5f); }, "\x03\x19\x07" "broken",
-                    "\x03\x19\x06" "broken", "4609434218613702656"},
+        UnusableRow{"HugeInteger", [](SettingsStore& s) { s.setFloat("broken", 1.5f); }, "\x19\x07\x06" "broken",
+                    "\x19\x06\x06" "broken", "4609434218613702656"},
         // The real 1.5 turned into 1e300, which no float can hold.
         UnusableRow{"HugeReal", [](SettingsStore& s) { s.setFloat("broken", 1.5f); },
                     "broken\x3f\xf8\x00\x00\x00\x00\x00\x00"s, "broken\x7e\x37\xe4\x3c\x88\x00\x75\x9c"s,
