@@ -1,5 +1,6 @@
 #include "support/ContentReaderTable.h"
 
+#include "ads/AdDeployment.h"
 #include "ads/MediationSettings.h"
 #include "frontend/IconSetReader.h"
 #include "platform/anim/CharacterAssetReader.h"
@@ -11,8 +12,10 @@
 #include "scenes/ConsentContent.h"
 #include "scenes/DeploymentLinks.h"
 #include "scenes/EffectPresets.h"
+#include "scenes/IntroContent.h"
 #include "scenes/MainMenuContent.h"
 #include "scenes/ReservedSceneContent.h"
+#include "scenes/SecondModeContent.h"
 #include "scenes/SettingsContent.h"
 #include "scenes/SkinCatalog.h"
 #include "scenes/SkinShopContent.h"
@@ -61,7 +64,17 @@ const std::vector<ContentReaderEntry>& contentReaders() {
         {"deployment.json", readMediation},
         plain<EffectPresets>("effects.json"),
         plain<IconSetReader>("icons.json"),
-        plain<ReservedSceneContent>("secondMode.json"),
+        plain<ReservedSceneContent>("gameplayReserved.json"),
+        plain<SecondModeContent>("secondMode.json"),
+        plain<IntroContent>("intro.json"),
+        plain<AdDeployment>("deployment.json"),
+        plain<ChapterContent>("snowGame.json"),
+        plain<ChapterContent>("forestGame.json"),
+        plain<ChapterContent>("desertGame.json"),
+        plain<ChapterContent>("scifiGame.json"),
+        plain<ChapterContent>("tdmMode.json"),
+        plain<ChapterContent>("tdmGame.json"),
+        plain<engine::CharacterAssetReader>("anim/gorilla.json"),
         plain<SettingsContent>("settings.json"),
         plain<SkinShopContent>("skinShop.json"),
         plain<SplashContent>("splash.json"),
