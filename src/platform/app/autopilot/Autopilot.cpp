@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace engine {
 
@@ -32,9 +35,16 @@ constexpr double stuckSeconds = 2.5;
 constexpr float stuckMetres = 1.0f;
 constexpr double sidestepSeconds = 1.0;
 constexpr float walkReach = 25.0f;
+// How often it looks for a better place to fight from, and how far it goes for one.
+constexpr double standSeconds = 0.5;
+constexpr float standReach = 8.0f;
+constexpr double sightingSeconds = 6.0;
+constexpr float chestHeight = 1.2f;
 // Half the width of what the crosshair must be on to fire.
 constexpr float bodyHalfWidth = 0.22f;
 constexpr float degreesPerRadian = 1.0f / math::degToRad;
+// The player's own view; the drawing camera carries another tag during a cut-away.
+constexpr std::string_view playerViewTag = "MainCamera";
 
 float flatLength(Vec3 v) { return std::sqrt(v.x * v.x + v.z * v.z); }
 } // namespace
@@ -80,6 +90,10 @@ void Autopilot::play(touch::Controls& controls) {
     controls.setButtonHeld(names::fire, false);
     const Camera* camera = sight_.camera();
     const auto rounds = sight_.label(screens_.rounds);
+    if (std::getenv("AP_TRACE") && frame_ % 60 == 0) {
+        const auto hp = sight_.label("HealthLabel");
+        std::fprintf(stderr, "pre t=%.1f hp=%s\n", gameSeconds(), hp ? std::string(*hp).c_str() : "-");
+    }
     if (camera == nullptr || !rounds) {
         // No control yet: the HUD shows no rounds before the player has a gun.
         return;
@@ -92,13 +106,34 @@ void Autopilot::play(touch::Controls& controls) {
         const GameObject& player = camera->gameObject().root();
         grid_ = std::make_unique<WalkGrid>(*PhysicsWorld::of(engine_), player.transform().position(), player);
     }
+    if (!camera->gameObject().compareTag(playerViewTag)) {
+        // A cut-away (the kill camera): the player's own view is not on the screen to aim with.
+        return;
+    }
     keepArmed(controls);
     const std::vector<AutopilotSight::Target> seen = sight_.targets();
+    if (std::getenv("AP_TRACE") && frame_ % 30 == 0) {
+        const auto hp = sight_.label("HealthLabel");
+        const Vec3 p = camera->gameObject().root().transform().position();
+        std::fprintf(stderr, "t=%.1f hp=%s rounds=%s seen=%zu bearings=%zu pos=%.1f,%.1f yawfirst=%.1f\n", gameSeconds(),
+                     hp ? std::string(*hp).c_str() : "-", std::string(*rounds).c_str(), seen.size(), sight_.bearings().size(), p.x, p.z,
+                     seen.empty() ? 0.0f : seen.front().yaw);
+    }
+    remember(seen);
     if (const AutopilotSight::Target* target = pick(seen)) {
         lastSeenAt_ = now;
         fight(controls, *target);
+        const Vec3 here = camera->gameObject().root().transform().position();
+        if (now - standChosenAt_ > standSeconds) {
+            chooseStand(here);
+            standChosenAt_ = now;
+        }
+        if (stand_) {
+            moveTo(controls, here, *stand_);
+        }
         return;
     }
+    stand_.reset();
     lastTarget_ = nullptr;
     if (lastSeenAt_ >= 0 && now - lastSeenAt_ < holdSeconds) {
         return;
@@ -110,22 +145,94 @@ const AutopilotSight::Target* Autopilot::pick(const std::vector<AutopilotSight::
     if (seen.empty()) {
         return nullptr;
     }
-    // Stay on the one in the sights; among its spots the one nearest the crosshair.
+    // Stay on the one in the sights, else the nearest; of its spots in view the highest, the
+    // head, where a round does most.
+    const void* enemy = seen.front().enemy;
+    for (const auto& t : seen) {
+        if (t.enemy == lastTarget_) {
+            enemy = lastTarget_;
+        }
+    }
     const AutopilotSight::Target* best = nullptr;
     for (const auto& t : seen) {
-        if (t.enemy == lastTarget_ && (best == nullptr || std::fabs(t.yaw) + std::fabs(t.pitch) <
-                                                              std::fabs(best->yaw) + std::fabs(best->pitch))) {
+        if (t.enemy == enemy && (best == nullptr || t.point.y > best->point.y)) {
             best = &t;
         }
     }
-    if (best == nullptr) {
-        best = &seen.front();
-    }
-    lastTarget_ = best->enemy;
+    lastTarget_ = enemy;
     return best;
 }
 
+void Autopilot::remember(const std::vector<AutopilotSight::Target>& seen) {
+    const double now = engine_.time().realTime();
+    std::erase_if(sightings_, [now](const Sighting& s) { return now - s.at > sightingSeconds; });
+    for (const auto& t : seen) {
+        auto known = std::find_if(sightings_.begin(), sightings_.end(), [&](const Sighting& s) { return s.enemy == t.enemy; });
+        if (known == sightings_.end()) {
+            sightings_.push_back({t.enemy, t.point, now});
+        } else if (known->at < now || t.point.y > known->head.y) {
+            *known = {t.enemy, t.point, now};
+        }
+    }
+}
+
+int Autopilot::watchersOf(Vec3 spot) const {
+    const PhysicsWorld& world = *PhysicsWorld::of(engine_);
+    const Vec3 chest = spot + Vec3{0, chestHeight, 0};
+    int count = 0;
+    for (const Sighting& s : sightings_) {
+        const Vec3 to = s.head - chest;
+        const float d = to.length();
+        const auto hit = world.raycast(chest, to / d, d + 0.3f);
+        // Nothing between, or the first thing met is that enemy.
+        if (!hit || (hit->object != nullptr && &hit->object->root() == s.enemy)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+void Autopilot::chooseStand(Vec3 here) {
+    const auto score = [this, here](Vec3 spot) {
+        const int watchers = watchersOf(spot);
+        // Out of everyone's sight it cannot fight; in sight of one it fights one at a time.
+        const float exposure = watchers == 0 ? 25.0f : 10.0f * static_cast<float>(watchers - 1);
+        return exposure + 0.5f * flatLength(spot - here);
+    };
+    std::optional<Vec3> best;
+    float bestScore = score(here) - 4.0f;
+    for (const Vec3 spot : grid_->reachable(here, standReach)) {
+        if (const float s = score(spot); s < bestScore) {
+            bestScore = s;
+            best = spot;
+        }
+    }
+    stand_ = best;
+}
+
+void Autopilot::moveTo(touch::Controls& controls, Vec3 here, Vec3 goal) {
+    const auto step = grid_->stepTo(here, goal, standReach * 2);
+    if (!step) {
+        stand_.reset();
+        return;
+    }
+    const Transform& eye = sight_.camera()->gameObject().transform();
+    const Vec3 to = *step - here;
+    const float length = flatLength(to);
+    if (length < 0.3f) {
+        return;
+    }
+    const Vec3 local = eye.inverseTransformDirection(Vec3{to.x, 0, to.z} / length);
+    const float across = std::max(flatLength(local), 1e-3f);
+    controls.setAxis(names::joystickHorizontal, local.x / across);
+    controls.setAxis(names::joystickVertical, local.z / across);
+}
+
 void Autopilot::fight(touch::Controls& controls, const AutopilotSight::Target& target) {
+    if (std::getenv("AP_TRACE") && frame_ % 3 == 0) {
+        std::fprintf(stderr, "  aim t=%.2f err=%.2f,%.2f d=%.1f cam=%s\n", gameSeconds(), target.yaw, target.pitch, target.distance,
+                     sight_.camera()->gameObject().name().c_str());
+    }
     turn(controls, {target.yaw, target.pitch}, fastestTurn);
     const float tolerance = std::max(0.3f, std::atan2(bodyHalfWidth, target.distance) * degreesPerRadian);
     const bool onTarget = std::fabs(target.yaw) < tolerance && std::fabs(target.pitch) < tolerance;

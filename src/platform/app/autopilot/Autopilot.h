@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -56,6 +57,11 @@ private:
     void keepArmed(touch::Controls& controls);
     bool unstick(touch::Controls& controls, Vec3 here);
     const AutopilotSight::Target* pick(const std::vector<AutopilotSight::Target>& seen);
+    void remember(const std::vector<AutopilotSight::Target>& seen);
+    // Where to fight from: a spot near by that the fewest of the enemies seen lately can see.
+    void chooseStand(Vec3 here);
+    int watchersOf(Vec3 spot) const;
+    void moveTo(touch::Controls& controls, Vec3 here, Vec3 goal);
 
     Engine& engine_;
     Screens screens_;
@@ -73,6 +79,15 @@ private:
     double sidestepUntil_ = -1;
     int sidesteps_ = 0;
     double lastSeenAt_ = -1;
+    // Enemies seen lately, by identity only (never followed) and the highest spot seen.
+    struct Sighting {
+        const void* enemy;
+        Vec3 head;
+        double at;
+    };
+    std::vector<Sighting> sightings_;
+    std::optional<Vec3> stand_;
+    double standChosenAt_ = -1;
 };
 
 } // namespace engine

@@ -73,55 +73,88 @@ std::optional<WalkGrid::Cell> WalkGrid::nearestFree(Cell cell) const {
     return std::nullopt;
 }
 
-std::optional<Vec3> WalkGrid::stepToward(Vec3 from, Vec3 direction, float reach) const {
+WalkGrid::Walks WalkGrid::walksFrom(Vec3 from, float reach) const {
+    Walks w;
     const auto here = cellAt(from);
     const auto start = here ? nearestFree(*here) : std::nullopt;
     if (!start) {
-        return std::nullopt;
+        return w;
     }
-    // Breadth first over free cells, four ways, remembering the way back.
     const int steps = static_cast<int>(reach / cellSize);
-    std::vector<int> parent(free_.size(), -1);
-    std::vector<int> depth(free_.size(), -1);
+    w.parent.assign(free_.size(), -1);
+    w.depth.assign(free_.size(), -1);
+    w.start = index(start->x, start->z);
+    w.depth[static_cast<std::size_t>(w.start)] = 0;
     std::deque<Cell> open{*start};
-    const int first = index(start->x, start->z);
-    depth[static_cast<std::size_t>(first)] = 0;
-    int best = first;
-    float bestGain = 0;
     constexpr Cell ways[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     while (!open.empty()) {
         const Cell c = open.front();
         open.pop_front();
         const int ci = index(c.x, c.z);
-        const Vec3 offset = middle(c.x, c.z) - from;
+        w.order.push_back(ci);
+        if (w.depth[static_cast<std::size_t>(ci)] >= steps) {
+            continue;
+        }
+        for (const Cell way : ways) {
+            const Cell n{c.x + way.x, c.z + way.z};
+            if (!free(n.x, n.z) || w.depth[static_cast<std::size_t>(index(n.x, n.z))] >= 0) {
+                continue;
+            }
+            const int ni = index(n.x, n.z);
+            w.depth[static_cast<std::size_t>(ni)] = w.depth[static_cast<std::size_t>(ci)] + 1;
+            w.parent[static_cast<std::size_t>(ni)] = ci;
+            open.push_back(n);
+        }
+    }
+    return w;
+}
+
+Vec3 WalkGrid::nextStep(const Walks& w, int cell) const {
+    int at = cell;
+    while (w.parent[static_cast<std::size_t>(at)] != w.start && w.depth[static_cast<std::size_t>(at)] > 3) {
+        at = w.parent[static_cast<std::size_t>(at)];
+    }
+    return middle(at % side(), at / side());
+}
+
+std::optional<Vec3> WalkGrid::stepToward(Vec3 from, Vec3 direction, float reach) const {
+    const Walks w = walksFrom(from, reach);
+    int best = w.start;
+    float bestGain = 0;
+    for (const int ci : w.order) {
+        const Vec3 offset = middle(ci % side(), ci / side()) - from;
         const float gain = offset.x * direction.x + offset.z * direction.z;
         if (gain > bestGain + 1e-3f) {
             bestGain = gain;
             best = ci;
         }
-        if (depth[static_cast<std::size_t>(ci)] >= steps) {
-            continue;
-        }
-        for (const Cell w : ways) {
-            const Cell n{c.x + w.x, c.z + w.z};
-            if (!free(n.x, n.z) || depth[static_cast<std::size_t>(index(n.x, n.z))] >= 0) {
-                continue;
-            }
-            const int ni = index(n.x, n.z);
-            depth[static_cast<std::size_t>(ni)] = depth[static_cast<std::size_t>(ci)] + 1;
-            parent[static_cast<std::size_t>(ni)] = ci;
-            open.push_back(n);
-        }
     }
-    if (best == first) {
+    if (best == w.start) {
         return std::nullopt;
     }
-    // Back along the way to a cell a few steps out: near enough to be in straight sight.
-    int at = best;
-    while (parent[static_cast<std::size_t>(at)] != first && depth[static_cast<std::size_t>(at)] > 3) {
-        at = parent[static_cast<std::size_t>(at)];
+    return nextStep(w, best);
+}
+
+std::vector<Vec3> WalkGrid::reachable(Vec3 from, float reach) const {
+    const Walks w = walksFrom(from, reach);
+    std::vector<Vec3> out;
+    for (const int ci : w.order) {
+        out.push_back(middle(ci % side(), ci / side()));
     }
-    return middle(at % side(), at / side());
+    return out;
+}
+
+std::optional<Vec3> WalkGrid::stepTo(Vec3 from, Vec3 goal, float reach) const {
+    const auto cell = cellAt(goal);
+    if (!cell) {
+        return std::nullopt;
+    }
+    const Walks w = walksFrom(from, reach);
+    const int gi = index(cell->x, cell->z);
+    if (w.start < 0 || gi == w.start || w.depth[static_cast<std::size_t>(gi)] < 0) {
+        return std::nullopt;
+    }
+    return nextStep(w, gi);
 }
 
 } // namespace engine

@@ -27,12 +27,27 @@ public:
     // Where to head next from `from`: the first cell of the shortest walk, within `reach` metres
     // of walking, to the cell that lies farthest along `direction`; none when boxed in.
     std::optional<Vec3> stepToward(Vec3 from, Vec3 direction, float reach) const;
+    // The middles of the free cells within `reach` metres of walking from `from`.
+    std::vector<Vec3> reachable(Vec3 from, float reach) const;
+    // The first cell of the shortest walk to `goal`, within `reach` metres; none when it is
+    // out of reach or already there.
+    std::optional<Vec3> stepTo(Vec3 from, Vec3 goal, float reach) const;
 
 private:
     struct Cell {
         int x;
         int z;
     };
+    // Breadth first from the cell under `from`, four ways, `reach` metres at most.
+    struct Walks {
+        int start = -1;
+        std::vector<int> parent;
+        std::vector<int> depth;
+        std::vector<int> order;
+    };
+    Walks walksFrom(Vec3 from, float reach) const;
+    // Back along the walk to `cell`, to a cell a few steps out: in straight sight.
+    Vec3 nextStep(const Walks& walks, int cell) const;
     std::optional<Cell> cellAt(Vec3 world) const;
     // The nearest free cell to `cell` (the player may stand against a wall).
     std::optional<Cell> nearestFree(Cell cell) const;
