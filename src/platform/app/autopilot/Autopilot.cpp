@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -40,6 +41,7 @@ constexpr double standSeconds = 0.5;
 constexpr float standReach = 8.0f;
 constexpr double sightingSeconds = 6.0;
 constexpr float chestHeight = 1.2f;
+constexpr std::string_view muzzleName = "Muzzle";
 // Half the width of what the crosshair must be on to fire.
 constexpr float bodyHalfWidth = 0.22f;
 constexpr float degreesPerRadian = 1.0f / math::degToRad;
@@ -155,11 +157,19 @@ const AutopilotSight::Target* Autopilot::pick(const std::vector<AutopilotSight::
     }
     const AutopilotSight::Target* best = nullptr;
     for (const auto& t : seen) {
-        if (t.enemy == enemy && (best == nullptr || t.point.y > best->point.y)) {
+        if (t.enemy == enemy && (best == nullptr || t.point.y > best->point.y) && inLineOfFire(t)) {
             best = &t;
         }
     }
-    lastTarget_ = enemy;
+    if (best == nullptr) {
+        // Seen, but the gun's line is blocked (by the cover it hides behind): any other in line.
+        for (const auto& t : seen) {
+            if (best == nullptr && inLineOfFire(t)) {
+                best = &t;
+            }
+        }
+    }
+    lastTarget_ = best != nullptr ? best->enemy : nullptr;
     return best;
 }
 
@@ -228,7 +238,48 @@ void Autopilot::moveTo(touch::Controls& controls, Vec3 here, Vec3 goal) {
     controls.setAxis(names::joystickVertical, local.z / across);
 }
 
-void Autopilot::fight(touch::Controls& controls, const AutopilotSight::Target& target) {
+const GameObject* Autopilot::muzzle() const {
+    const GameObject& view = sight_.camera()->gameObject();
+    const GameObject* found = nullptr;
+    const std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
+        if (found != nullptr || !o.activeInHierarchy()) {
+            return;
+        }
+        if (o.name() == muzzleName) {
+            found = &o;
+            return;
+        }
+        for (const auto& child : o.children()) {
+            walk(*child);
+        }
+    };
+    const GameObject* top = &view;
+    while (top->parent() != nullptr) {
+        top = top->parent();
+    }
+    walk(*top);
+    return found;
+}
+
+bool Autopilot::inLineOfFire(const AutopilotSight::Target& target) const {
+    const GameObject* from = muzzle();
+    if (from == nullptr) {
+        return true;
+    }
+    const Vec3 start = from->transform().position();
+    const Vec3 to = target.point - start;
+    const float d = to.length();
+    const auto hit = PhysicsWorld::of(engine_)->raycast(start, to / d, d + 0.5f);
+    return hit && hit->object != nullptr && &hit->object->root() == target.enemy;
+}
+
+void Autopilot::fight(touch::Controls& controls, const AutopilotSight::Target& seenTarget) {
+    AutopilotSight::Target target = seenTarget;
+    if (const GameObject* from = muzzle()) {
+        // Rounds fly parallel to the view from the muzzle: look that much to the side of the target.
+        const Vec3 offset = from->transform().position() - sight_.camera()->gameObject().transform().position();
+        AutopilotSight::anglesTo(*sight_.camera(), target.point - offset, target.yaw, target.pitch);
+    }
     if (std::getenv("AP_TRACE") && frame_ % 3 == 0) {
         std::fprintf(stderr, "  aim t=%.2f err=%.2f,%.2f d=%.1f cam=%s\n", gameSeconds(), target.yaw, target.pitch, target.distance,
                      sight_.camera()->gameObject().name().c_str());

@@ -57,6 +57,9 @@ private:
     void keepArmed(touch::Controls& controls);
     bool unstick(touch::Controls& controls, Vec3 here);
     const AutopilotSight::Target* pick(const std::vector<AutopilotSight::Target>& seen);
+    // The muzzle of the gun in hand, as drawn; rounds leave it along the view.
+    const GameObject* muzzle() const;
+    bool inLineOfFire(const AutopilotSight::Target& target) const;
     void remember(const std::vector<AutopilotSight::Target>& seen);
     // Where to fight from: a spot near by that the fewest of the enemies seen lately can see.
     void chooseStand(Vec3 here);
