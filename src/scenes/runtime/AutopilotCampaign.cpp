@@ -63,7 +63,8 @@ std::string AutopilotCampaign::describe(const Result& r) {
     std::ostringstream out;
     out << r.level.scene << " level " << r.level.level << ": " << (r.won ? "won" : "lost") << ", " << std::fixed
         << std::setprecision(1) << r.gameSeconds << " s of game time, " << std::setprecision(2) << r.wallSeconds
-        << " s wall time";
+        << " s wall time, " << r.frames << " frames, " << std::setprecision(1)
+        << (r.frames > 0 ? r.wallSeconds / static_cast<double>(r.frames) * 1e6 : 0.0) << " us a frame";
     return out.str();
 }
 

@@ -36,7 +36,7 @@ public:
     // `frames`: at most this many frames a level. The engine has its input and touch kit.
     static std::vector<Result> play(engine::Engine& engine, const std::vector<Level>& levels,
                                     std::optional<long> frames = std::nullopt, const Hooks& hooks = {});
-    // "rainGame Scene level 3: won, 81.2 s of game time, 0.41 s wall time"
+    // "rainGame Scene level 3: won, 81.2 s of game time, 0.41 s wall time, 4872 frames, 84.2 us a frame"
     static std::string describe(const Result& result);
 
     AutopilotCampaign() = delete;

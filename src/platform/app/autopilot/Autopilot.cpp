@@ -12,8 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -43,7 +41,9 @@ constexpr double sightingSeconds = 6.0;
 constexpr float chestHeight = 1.2f;
 constexpr std::string_view muzzleName = "Muzzle";
 // Half the width of what the crosshair must be on to fire.
-constexpr float bodyHalfWidth = 0.22f;
+constexpr float bodyHalfWidth = 0.25f;
+constexpr float carryShare = 0.15f;
+constexpr float carryMost = 5.0f;
 constexpr float degreesPerRadian = 1.0f / math::degToRad;
 // The player's own view; the drawing camera carries another tag during a cut-away.
 constexpr std::string_view playerViewTag = "MainCamera";
@@ -92,10 +92,6 @@ void Autopilot::play(touch::Controls& controls) {
     controls.setButtonHeld(names::fire, false);
     const Camera* camera = sight_.camera();
     const auto rounds = sight_.label(screens_.rounds);
-    if (std::getenv("AP_TRACE") && frame_ % 60 == 0) {
-        const auto hp = sight_.label("HealthLabel");
-        std::fprintf(stderr, "pre t=%.1f hp=%s\n", gameSeconds(), hp ? std::string(*hp).c_str() : "-");
-    }
     if (camera == nullptr || !rounds) {
         // No control yet: the HUD shows no rounds before the player has a gun.
         return;
@@ -114,13 +110,6 @@ void Autopilot::play(touch::Controls& controls) {
     }
     keepArmed(controls);
     const std::vector<AutopilotSight::Target> seen = sight_.targets();
-    if (std::getenv("AP_TRACE") && frame_ % 30 == 0) {
-        const auto hp = sight_.label("HealthLabel");
-        const Vec3 p = camera->gameObject().root().transform().position();
-        std::fprintf(stderr, "t=%.1f hp=%s rounds=%s seen=%zu bearings=%zu pos=%.1f,%.1f yawfirst=%.1f\n", gameSeconds(),
-                     hp ? std::string(*hp).c_str() : "-", std::string(*rounds).c_str(), seen.size(), sight_.bearings().size(), p.x, p.z,
-                     seen.empty() ? 0.0f : seen.front().yaw);
-    }
     remember(seen);
     if (const AutopilotSight::Target* target = pick(seen)) {
         lastSeenAt_ = now;
@@ -280,11 +269,14 @@ void Autopilot::fight(touch::Controls& controls, const AutopilotSight::Target& s
         const Vec3 offset = from->transform().position() - sight_.camera()->gameObject().transform().position();
         AutopilotSight::anglesTo(*sight_.camera(), target.point - offset, target.yaw, target.pitch);
     }
-    if (std::getenv("AP_TRACE") && frame_ % 3 == 0) {
-        std::fprintf(stderr, "  aim t=%.2f err=%.2f,%.2f d=%.1f cam=%s\n", gameSeconds(), target.yaw, target.pitch, target.distance,
-                     sight_.camera()->gameObject().name().c_str());
+    if (target.enemy != carriedFor_) {
+        aimCarry_ = {};
+        carriedFor_ = target.enemy;
     }
-    turn(controls, {target.yaw, target.pitch}, fastestTurn);
+    // A little of each frame's error stays in the aim, so it keeps pace with a walking target.
+    aimCarry_.yaw = std::clamp(aimCarry_.yaw + target.yaw * carryShare, -carryMost, carryMost);
+    aimCarry_.pitch = std::clamp(aimCarry_.pitch + target.pitch * carryShare, -carryMost, carryMost);
+    turn(controls, {target.yaw + aimCarry_.yaw, target.pitch + aimCarry_.pitch}, fastestTurn);
     const float tolerance = std::max(0.3f, std::atan2(bodyHalfWidth, target.distance) * degreesPerRadian);
     const bool onTarget = std::fabs(target.yaw) < tolerance && std::fabs(target.pitch) < tolerance;
     // Every other frame, so a gun that fires once a press fires again.

@@ -90,6 +90,9 @@ private:
     };
     std::vector<Sighting> sightings_;
     std::optional<Vec3> stand_;
+    // The steady part of the aim: what it takes to keep up with a target that walks.
+    Look aimCarry_;
+    const void* carriedFor_ = nullptr;
     double standChosenAt_ = -1;
 };
 
