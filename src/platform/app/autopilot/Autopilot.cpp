@@ -40,6 +40,9 @@ constexpr float standReach = 8.0f;
 constexpr double sightingSeconds = 6.0;
 constexpr float chestHeight = 1.2f;
 constexpr std::string_view muzzleName = "Muzzle";
+constexpr std::string_view grenadeLabel = "GrenadeCount";
+// A group is enemies seen together this lately (a fallen one is soon forgotten).
+constexpr double groupSeconds = 1.0;
 // Half the width of what the crosshair must be on to fire.
 constexpr float bodyHalfWidth = 0.25f;
 constexpr float carryShare = 0.15f;
@@ -91,8 +94,7 @@ void Autopilot::play(touch::Controls& controls) {
     }
     controls.setButtonHeld(names::fire, false);
     const Camera* camera = sight_.camera();
-    const auto rounds = sight_.label(screens_.rounds);
-    if (camera == nullptr || !rounds) {
+    if (camera == nullptr || (!sight_.label(screens_.rounds) && !sight_.label(grenadeLabel))) {
         // No control yet: the HUD shows no rounds before the player has a gun.
         return;
     }
@@ -111,6 +113,12 @@ void Autopilot::play(touch::Controls& controls) {
     keepArmed(controls);
     const std::vector<AutopilotSight::Target> seen = sight_.targets();
     remember(seen);
+    grenades_.consider(seenWithin(groupSeconds), camera->gameObject().root().transform().position(), now);
+    if (grenades_.busy()) {
+        const GrenadePlan::Turn t = grenades_.drive(controls, sight_, *camera, now);
+        turn(controls, {t.yaw, t.pitch}, fastestTurn);
+        return;
+    }
     if (const AutopilotSight::Target* target = pick(seen)) {
         lastSeenAt_ = now;
         fight(controls, *target);
@@ -173,6 +181,17 @@ void Autopilot::remember(const std::vector<AutopilotSight::Target>& seen) {
             *known = {t.enemy, t.point, now};
         }
     }
+}
+
+std::vector<Vec3> Autopilot::seenWithin(double seconds) const {
+    const double now = engine_.time().realTime();
+    std::vector<Vec3> out;
+    for (const Sighting& s : sightings_) {
+        if (now - s.at <= seconds) {
+            out.push_back(s.head);
+        }
+    }
+    return out;
 }
 
 int Autopilot::watchersOf(Vec3 spot) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/app/autopilot/AutopilotSight.h"
+#include "platform/app/autopilot/GrenadePlan.h"
 #include "platform/core/Vec3.h"
 
 #include <memory>
@@ -60,6 +61,8 @@ private:
     // The muzzle of the gun in hand, as drawn; rounds leave it along the view.
     const GameObject* muzzle() const;
     bool inLineOfFire(const AutopilotSight::Target& target) const;
+    // Enemies seen within the last `seconds`, where they were.
+    std::vector<Vec3> seenWithin(double seconds) const;
     void remember(const std::vector<AutopilotSight::Target>& seen);
     // Where to fight from: a spot near by that the fewest of the enemies seen lately can see.
     void chooseStand(Vec3 here);
@@ -89,6 +92,7 @@ private:
         double at;
     };
     std::vector<Sighting> sightings_;
+    GrenadePlan grenades_;
     std::optional<Vec3> stand_;
     // The steady part of the aim: what it takes to keep up with a target that walks.
     Look aimCarry_;
