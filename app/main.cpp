@@ -76,7 +76,7 @@ int scriptResult(engine::PlayScriptRunner& runner, const engine::Engine& engine)
 }
 
 int playHeadless(engine::Engine& engine, engine::InputState& input, const engine::CommandLine& cl,
-                 engine::PlayScript script) {
+                 engine::PlayScript script, engine::ReplayRecorder* recorder) {
     engine::PlayScriptRunner runner(engine, std::move(script), false);
     for (long i = 0; (!cl.frames || i < *cl.frames) && !engine.quitRequested(); ++i) {
         input.beginFrame();
@@ -84,7 +84,9 @@ int playHeadless(engine::Engine& engine, engine::InputState& input, const engine
         if (runner.failure()) {
             break;
         }
+        if (recorder != nullptr) recorder->beforeStep();
         engine.step(headlessFrameSeconds);
+        if (recorder != nullptr) recorder->afterStep();
         if (runner.finished()) {
             break;
         }
@@ -133,7 +135,7 @@ int runHeadless(engine::Engine& engine, const engine::CommandLine& cl, std::opti
     }
     loadFirstScene(engine, cl);
     if (script) {
-        return playHeadless(engine, input, cl, std::move(*script));
+        return playHeadless(engine, input, cl, std::move(*script), recorder);
     }
     const long frames = cl.frames.value_or(headlessDefaultFrames);
     for (long i = 0; i < frames && !engine.quitRequested(); ++i) {
@@ -205,15 +207,27 @@ int replayGame(const engine::CommandLine& cl) {
     return 0;
 }
 
+// One windowed frame, recorded when asked: with the frame time the wall clock really gave it.
+bool recordedFrame(engine::DesktopApp& app, engine::Engine& engine, engine::ReplayRecorder* recorder,
+                   bool keepFrame = false) {
+    const auto before = engine.time().frameCount();
+    const bool open = app.runFrame(keepFrame);
+    if (recorder != nullptr && engine.time().frameCount() != before) {
+        recorder->afterStep();
+    }
+    return open;
+}
+
 int playDesktop(engine::DesktopApp& app, engine::Engine& engine, const engine::CommandLine& cl,
-                engine::PlayScript script) {
+                engine::PlayScript script, engine::ReplayRecorder* recorder) {
     engine::PlayScriptRunner runner(engine, std::move(script), true);
-    app.setFrameHook([&runner] {
+    app.setFrameHook([&runner, recorder] {
         runner.beforeFrame();
+        if (recorder != nullptr) recorder->beforeStep();
         return runner.screenshotPending();
     });
     for (long frame = 0; !cl.frames || frame < *cl.frames; ++frame) {
-        const bool open = app.runFrame();
+        const bool open = recordedFrame(app, engine, recorder);
         if (const auto shot = runner.takeScreenshot()) {
             try {
                 app.saveLastFrame(*shot);
@@ -248,8 +262,21 @@ std::unique_ptr<engine::DesktopApp> openWindow(engine::Engine& engine, const eng
     }
 }
 
+// The player's own windowed play, recorded frame by frame.
+int recordDesktop(engine::DesktopApp& app, engine::Engine& engine, const engine::CommandLine& cl,
+                  engine::ReplayRecorder& recorder) {
+    app.setFrameHook([&recorder] {
+        recorder.beforeStep();
+        return false;
+    });
+    for (long frame = 0; (!cl.frames || frame < *cl.frames) && recordedFrame(app, engine, &recorder); ++frame) {
+    }
+    app.setFrameHook({});
+    return 0;
+}
+
 int runDesktop(engine::Engine& engine, const engine::CommandLine& cl, engine::IconSet icons,
-               std::optional<engine::PlayScript> script) {
+               std::optional<engine::PlayScript> script, engine::ReplayRecorder* recorder) {
     // The app installs its input source before the first frame; the touch kit reads from it.
     const std::unique_ptr<engine::DesktopApp> app = openWindow(engine, cl);
     if (!app) {
@@ -261,7 +288,10 @@ int runDesktop(engine::Engine& engine, const engine::CommandLine& cl, engine::Ic
     app->setFocusListener(&vantrel::FocusPause::focusChanged);
     loadFirstScene(engine, cl);
     if (script) {
-        return playDesktop(*app, engine, cl, std::move(*script));
+        return playDesktop(*app, engine, cl, std::move(*script), recorder);
+    }
+    if (recorder != nullptr) {
+        return recordDesktop(*app, engine, cl, *recorder);
     }
     return app->run(cl.frames, cl.screenshot);
 }
@@ -310,7 +340,7 @@ int runGame(const engine::CommandLine& cl) {
                              first);
         }
         status = cl.headless ? runHeadless(engine, cl, std::move(script), recorder ? &*recorder : nullptr)
-                             : runDesktop(engine, cl, std::move(icons), std::move(script));
+                             : runDesktop(engine, cl, std::move(icons), std::move(script), recorder ? &*recorder : nullptr);
         if (recorder) {
             recorder->save(*cl.record);
             recorder.reset();

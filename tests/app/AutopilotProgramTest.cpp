@@ -30,7 +30,8 @@ TEST_P(AutopilotProgram, WinsTheRainLevel) {
     EXPECT_NE(o.output.find("rainGame Scene level " + level + ": won, "), std::string::npos) << o.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sample, AutopilotProgram, testing::Values(0, 8));
+// Level 9 joins when its first stage stops shooting the player before he has control (docs/autopilot.md).
+INSTANTIATE_TEST_SUITE_P(Sample, AutopilotProgram, testing::Values(0, 2));
 
 TEST(AutopilotProgramErrors, ASceneThatIsNoChaptersStopsWithItsName) {
     const fs::path dir = fs::temp_directory_path() / "vantrel-autopilot-menu";

@@ -141,7 +141,7 @@ TEST_F(ReplayProgram, OtherContentOrADamagedFileStopsWithTheFileAndWhatIsWrong) 
         {"cut.replay", [&](auto& lines) {
              std::string& f = firstFrame(lines);
              f = f.substr(0, f.size() / 2);
-         }, "a frame has 8 fields"},
+         }, "a frame has 9 fields"},
         {"header.replay", [](auto& lines) { lines[0] = "vantrel replay 0"; }, ":1: not a recording of this game"},
         {"axis.replay", [&](auto& lines) {
              std::string& f = firstFrame(lines);

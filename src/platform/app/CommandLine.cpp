@@ -38,7 +38,7 @@ std::string CommandLine::usage() {
            "  --script FILE      play the steps of FILE (press buttons, hold controls, wait), then stop\n"
            "  --autopilot        (headless) play chapter levels with the player's controls; --scene NAME or all\n"
            "  --level N|all      the level the autopilot plays, or all ten\n"
-           "  --record FILE      (headless) write the run's input and state, frame by frame, to FILE\n"
+           "  --record FILE      write the run's input and state, frame by frame, to FILE\n"
            "  --replay FILE      (headless) play a recorded run back and check it goes the same way\n"
            "  --verbose          print debug log lines\n";
 }
@@ -129,9 +129,12 @@ void CommandLine::refuseScreenshotWithScript(const CommandLine& cl) {
 
 void CommandLine::refuseMismatchedRuns(const CommandLine& cl) {
     const bool many = cl.level == "all" || cl.scene == "all";
-    if ((cl.autopilot || cl.record || cl.replay) && !cl.headless) {
-        throw std::invalid_argument(std::string(cl.autopilot ? "--autopilot" : cl.record ? "--record" : "--replay") +
+    if ((cl.autopilot || cl.replay) && !cl.headless) {
+        throw std::invalid_argument(std::string(cl.autopilot ? "--autopilot" : "--replay") +
                                     " runs headless: add --headless");
+    }
+    if (cl.record && cl.screenshot) {
+        throw std::invalid_argument("--record does not go with --screenshot");
     }
     if (cl.autopilot && (!cl.scene || !cl.level)) {
         throw std::invalid_argument("--autopilot needs --scene NAME (or all) and --level N (or all)");

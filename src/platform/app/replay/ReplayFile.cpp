@@ -92,7 +92,7 @@ void writeFrame(std::ostream& out, const ReplayFrame& f) {
     for (const auto& k : f.keys) {
         keys += (keys.empty() ? "" : ",") + escaped(k);
     }
-    out << (keys.empty() ? "-" : keys) << '\t' << (f.pointerLocked ? 1 : 0) << '\n';
+    out << (keys.empty() ? "-" : keys) << '\t' << (f.pointerLocked ? 1 : 0) << '\t' << f.width << 'x' << f.height << '\n';
 }
 
 // Reads one file line by line; every complaint carries the file and the line.
@@ -178,8 +178,8 @@ std::vector<int> readIndices(const Reader& r, const std::string& text, std::size
 }
 
 ReplayFrame readFrame(const Reader& r, const std::vector<std::string>& f) {
-    if (f.size() != 9) {
-        r.fail("a frame has 8 fields, this one " + std::to_string(f.size() - 1));
+    if (f.size() != 10) {
+        r.fail("a frame has 9 fields, this one " + std::to_string(f.size() - 1));
     }
     ReplayFrame frame;
     frame.seconds = r.real(f[1], "frame length");
@@ -221,6 +221,15 @@ ReplayFrame readFrame(const Reader& r, const std::vector<std::string>& f) {
         r.fail("the pointer lock is 0 or 1, not \"" + f[8] + "\"");
     }
     frame.pointerLocked = f[8] == "1";
+    const auto x = f[9].find('x');
+    if (x == std::string::npos) {
+        r.fail("the screen is WIDTHxHEIGHT, not \"" + f[9] + "\"");
+    }
+    frame.width = r.integer<int>(f[9].substr(0, x), 10, "screen width");
+    frame.height = r.integer<int>(f[9].substr(x + 1), 10, "screen height");
+    if (frame.width < 1 || frame.height < 1) {
+        r.fail("an empty screen " + f[9]);
+    }
     return frame;
 }
 } // namespace

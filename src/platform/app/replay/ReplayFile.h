@@ -32,6 +32,9 @@ struct ReplayFrame {
     std::vector<Touch> touches;
     std::vector<std::string> keys;
     bool pointerLocked = false;
+    // The screen the frame was laid out and projected for (windows can be resized).
+    int width = 0;
+    int height = 0;
 };
 
 class ReplayFile {

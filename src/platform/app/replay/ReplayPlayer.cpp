@@ -66,6 +66,8 @@ void ReplayPlayer::fail(const std::string& why) {
 
 float ReplayPlayer::beforeStep() {
     const ReplayFrame& frame = recording_.frames[next_];
+    engine_.screen().width = frame.width;
+    engine_.screen().height = frame.height;
     feedInput(frame);
     return frame.seconds;
 }

@@ -49,6 +49,8 @@ void ReplayRecorder::beforeStep() {
     }
     pending_.keys = input.keysHeld();
     pending_.pointerLocked = input.pointerLocked();
+    pending_.width = engine_.screen().width;
+    pending_.height = engine_.screen().height;
 }
 
 void ReplayRecorder::afterStep() {
