@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -14,7 +16,7 @@ namespace fs = std::filesystem;
 class AutopilotProgram : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("vantrel-autopilot-" + std::to_string(GetParam()));
+        dir = fs::temp_directory_path() / ("vantrel-autopilot-" + std::to_string(GetParam()) + "-" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -34,7 +36,7 @@ TEST_P(AutopilotProgram, WinsTheRainLevel) {
 INSTANTIATE_TEST_SUITE_P(Sample, AutopilotProgram, testing::Values(0, 2));
 
 TEST(AutopilotProgramErrors, ASceneThatIsNoChaptersStopsWithItsName) {
-    const fs::path dir = fs::temp_directory_path() / "vantrel-autopilot-menu";
+    const fs::path dir = fs::temp_directory_path() / ("vantrel-autopilot-menu-" + std::to_string(getpid()));
     fs::create_directories(dir);
     const apptest::GameRun o =
         apptest::runGame("--headless --data-dir '" + dir.string() + "' --autopilot --scene VantrelMainMenu --level 0");

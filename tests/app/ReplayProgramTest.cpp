@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -35,7 +37,8 @@ void writeLines(const fs::path& file, const std::vector<std::string>& lines) {
 class ReplayProgram : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        dir() = fs::temp_directory_path() / "vantrel-replay-program";
+        // Each test runs in a process of its own (ctest -j), and other checkouts may run these too.
+        dir() = fs::temp_directory_path() / ("vantrel-replay-program-" + std::to_string(getpid()));
         fs::remove_all(dir());
         fs::create_directories(dir() / "data");
         recorded() = apptest::runGame("--headless --seed 7 --data-dir '" + (dir() / "data").string() +
@@ -88,6 +91,24 @@ TEST_F(ReplayProgram, ARecordedLevelReplaysToTheSameDigestsAndStore) {
     }
     EXPECT_GT(store->getInt("Cash"), 300) << "the won level paid its reward";
     EXPECT_GT(endLines, 0);
+}
+
+// Presses of UI buttons (fingers on the screen) and held controls, from the first start to a level.
+TEST_F(ReplayProgram, AScriptedRunWithItsPressesReplaysToo) {
+    const fs::path data = dir() / "scripted";
+    fs::create_directories(data);
+    const fs::path file = dir() / "scripted.replay";
+    const apptest::GameRun run = apptest::runGame("--headless --seed 3 --data-dir '" + data.string() + "' --script '" +
+                                                  (fs::path(VANTREL_TEST_SCRIPTS) / "first-start.play").string() +
+                                                  "' --record '" + file.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    bool fingers = false;
+    for (const auto& line : readLines(file)) {
+        fingers = fingers || line.find("\t7001:0:") != std::string::npos;
+    }
+    EXPECT_TRUE(fingers) << "the script's presses are in the recording";
+    const apptest::GameRun again = replay(file);
+    EXPECT_EQ(again.exitCode, 0) << again.output;
 }
 
 TEST_F(ReplayProgram, OneChangedByteOfInputStopsAtTheFirstFrameThatWentOtherwise) {
