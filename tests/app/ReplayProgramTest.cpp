@@ -36,47 +36,45 @@ void writeLines(const fs::path& file, const std::vector<std::string>& lines) {
 // each works on its own changed copy.
 class ReplayProgram : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    void SetUp() override {
         // Each test runs in a process of its own (ctest -j), and other checkouts may run these too.
-        dir() = fs::temp_directory_path() / ("vantrel-replay-program-" + std::to_string(getpid()));
-        fs::remove_all(dir());
-        fs::create_directories(dir() / "data");
-        recorded() = apptest::runGame("--headless --seed 7 --data-dir '" + (dir() / "data").string() +
-                                      "' --autopilot --scene 'rainGame Scene' --level 0 --record '" +
-                                      recording().string() + "'");
+        dir = fs::temp_directory_path() / ("vantrel-replay-program-" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
     }
-    static void TearDownTestSuite() { fs::remove_all(dir()); }
+    void TearDown() override { fs::remove_all(dir); }
 
-    static fs::path& dir() {
-        static fs::path d;
-        return d;
+    // The autopilot on rain level 0, recorded by the real program: to the end, or for `frames`.
+    apptest::GameRun record(const std::string& frames = "") {
+        return apptest::runGame("--headless --seed 7 --data-dir '" + (dir / "data").string() +
+                                "' --autopilot --scene 'rainGame Scene' --level 0 --record '" + recording().string() +
+                                "'" + (frames.empty() ? "" : " --frames " + frames));
     }
-    static apptest::GameRun& recorded() {
-        static apptest::GameRun r;
-        return r;
-    }
-    static fs::path recording() { return dir() / "level0.replay"; }
+    fs::path recording() const { return dir / "level0.replay"; }
 
     // A copy of the recording with `edit` applied to its lines.
-    static fs::path changedCopy(const std::string& name, const std::function<void(std::vector<std::string>&)>& edit) {
+    fs::path changedCopy(const std::string& name, const std::function<void(std::vector<std::string>&)>& edit) const {
         std::vector<std::string> lines = readLines(recording());
         edit(lines);
-        const fs::path copy = dir() / name;
+        const fs::path copy = dir / name;
         writeLines(copy, lines);
         return copy;
     }
     static apptest::GameRun replay(const fs::path& file) { return apptest::runGame("--headless --replay '" + file.string() + "'"); }
+
+    fs::path dir;
 };
 
 TEST_F(ReplayProgram, ARecordedLevelReplaysToTheSameDigestsAndStore) {
-    ASSERT_EQ(recorded().exitCode, 0) << recorded().output;
-    ASSERT_NE(recorded().output.find("level 0: won"), std::string::npos) << recorded().output;
+    const apptest::GameRun recorded = record();
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    ASSERT_NE(recorded.output.find("level 0: won"), std::string::npos) << recorded.output;
     const apptest::GameRun again = replay(recording());
     EXPECT_EQ(again.exitCode, 0) << again.output;
     EXPECT_NE(again.output.find("frames replayed"), std::string::npos) << again.output;
 
     // The end values the replay was held to are the player's store as the recorded run left it.
-    const auto store = engine::SettingsStore::openFile(dir() / "data" / "settings.sqlite3");
+    const auto store = engine::SettingsStore::openFile(dir / "data" / "settings.sqlite3");
     int endLines = 0;
     for (const auto& line : readLines(recording())) {
         if (line.rfind("end\tint\t", 0) == 0) {
@@ -95,9 +93,9 @@ TEST_F(ReplayProgram, ARecordedLevelReplaysToTheSameDigestsAndStore) {
 
 // Presses of UI buttons (fingers on the screen) and held controls, from the first start to a level.
 TEST_F(ReplayProgram, AScriptedRunWithItsPressesReplaysToo) {
-    const fs::path data = dir() / "scripted";
+    const fs::path data = dir / "scripted";
     fs::create_directories(data);
-    const fs::path file = dir() / "scripted.replay";
+    const fs::path file = dir / "scripted.replay";
     const apptest::GameRun run = apptest::runGame("--headless --seed 3 --data-dir '" + data.string() + "' --script '" +
                                                   (fs::path(VANTREL_TEST_SCRIPTS) / "first-start.play").string() +
                                                   "' --record '" + file.string() + "'");
@@ -112,7 +110,9 @@ TEST_F(ReplayProgram, AScriptedRunWithItsPressesReplaysToo) {
 }
 
 TEST_F(ReplayProgram, OneChangedByteOfInputStopsAtTheFirstFrameThatWentOtherwise) {
-    ASSERT_EQ(recorded().exitCode, 0) << recorded().output;
+    const apptest::GameRun recorded = record("1200");
+    ASSERT_EQ(recorded.exitCode, 1) << "the level goes on past the frames: " << recorded.output;
+    ASSERT_TRUE(fs::exists(recording())) << recorded.output;
     int changedFrame = 0;
     const fs::path copy = changedCopy("changed.replay", [&](std::vector<std::string>& lines) {
         int frame = 0;
@@ -121,10 +121,13 @@ TEST_F(ReplayProgram, OneChangedByteOfInputStopsAtTheFirstFrameThatWentOtherwise
                 continue;
             }
             ++frame;
-            // The first turn of the view (axis 2, the horizontal look) after the first minute.
-            const auto at = line.find("\t2=0x1.");
-            if (frame > 3600 && at != std::string::npos && changedFrame == 0) {
-                char& digit = line[at + 7];
+            // The first turn of the view (axis 2, the horizontal look) once the player has control.
+            auto at = line.find("2=0x1.");
+            if (at == std::string::npos) {
+                at = line.find("2=-0x1.");
+            }
+            if (frame > 600 && at != std::string::npos && changedFrame == 0) {
+                char& digit = line[line.find("0x1.", at) + 4];
                 digit = digit == '8' ? '0' : '8';
                 changedFrame = frame;
             }
@@ -143,7 +146,8 @@ TEST_F(ReplayProgram, OneChangedByteOfInputStopsAtTheFirstFrameThatWentOtherwise
 }
 
 TEST_F(ReplayProgram, OtherContentOrADamagedFileStopsWithTheFileAndWhatIsWrong) {
-    ASSERT_EQ(recorded().exitCode, 0) << recorded().output;
+    record("60");
+    ASSERT_TRUE(fs::exists(recording()));
     struct Case {
         const char* name;
         std::function<void(std::vector<std::string>&)> edit;
@@ -178,9 +182,9 @@ TEST_F(ReplayProgram, OtherContentOrADamagedFileStopsWithTheFileAndWhatIsWrong) 
         EXPECT_NE(o.output.find(copy.string()), std::string::npos) << c.name << ": " << o.output;
         EXPECT_NE(o.output.find(c.message), std::string::npos) << c.name << ": " << o.output;
     }
-    const apptest::GameRun missing = replay(dir() / "none.replay");
+    const apptest::GameRun missing = replay(dir / "none.replay");
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_NE(missing.output.find("cannot read the recording " + (dir() / "none.replay").string()), std::string::npos);
+    EXPECT_NE(missing.output.find("cannot read the recording " + (dir / "none.replay").string()), std::string::npos);
 }
 
 } // namespace
