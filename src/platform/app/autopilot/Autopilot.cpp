@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <functional>
 #include <string>
 
@@ -29,6 +31,8 @@ constexpr float fastestTurn = 24.0f;
 constexpr float searchTurn = 6.0f;
 // An enemy lost from sight is looked for where it was for this long before searching on.
 constexpr double holdSeconds = 1.0;
+constexpr double vanishedSeconds = 4.0;
+constexpr int fewSpareRounds = 20;
 constexpr double rifleAfterSeconds = 0.5;
 constexpr double stuckSeconds = 2.5;
 constexpr float stuckMetres = 1.0f;
@@ -41,6 +45,8 @@ constexpr double sightingSeconds = 6.0;
 constexpr float chestHeight = 1.2f;
 constexpr std::string_view muzzleName = "Muzzle";
 constexpr std::string_view grenadeLabel = "GrenadeCount";
+// "/ 240": the spare rounds of the gun in hand.
+constexpr std::string_view spareLabel = "SpareLabel";
 // A group is enemies seen together this lately (a fallen one is soon forgotten).
 constexpr double groupSeconds = 1.0;
 // Half the width of what the crosshair must be on to fire.
@@ -110,15 +116,22 @@ void Autopilot::play(touch::Controls& controls) {
         // A cut-away (the kill camera): the player's own view is not on the screen to aim with.
         return;
     }
-    keepArmed(controls);
+    const auto spare = sight_.label(spareLabel);
+    if (sight_.label(grenadeLabel) ||
+        (spare && spare->size() > 2 && std::atoi(std::string(spare->substr(2)).c_str()) <= fewSpareRounds)) {
+        mayBeFrozen_ = true;
+    }
     const std::vector<AutopilotSight::Target> seen = sight_.targets();
     remember(seen);
-    grenades_.consider(seenWithin(groupSeconds), camera->gameObject().root().transform().position(), now);
+    if (rifleTaken_) {
+        grenades_.consider(seenWithin(groupSeconds), camera->gameObject().root().transform().position(), now);
+    }
     if (grenades_.busy()) {
         const GrenadePlan::Turn t = grenades_.drive(controls, sight_, *camera, now);
         turn(controls, {t.yaw, t.pitch}, fastestTurn);
         return;
     }
+    keepArmed(controls);
     if (const AutopilotSight::Target* target = pick(seen)) {
         lastSeenAt_ = now;
         fight(controls, *target);
@@ -135,6 +148,13 @@ void Autopilot::play(touch::Controls& controls) {
     stand_.reset();
     lastTarget_ = nullptr;
     if (lastSeenAt_ >= 0 && now - lastSeenAt_ < holdSeconds) {
+        return;
+    }
+    if (mayBeFrozen_ && !woken_ && now - std::max(lastSeenAt_, armedAt_) > vanishedSeconds) {
+        // Nobody to be found since the spare rounds ran low: the freeze has taken them off, and
+        // the grenade control brings them back (the rifle comes back in the next frames).
+        controls.tapButton(names::grenade);
+        woken_ = true;
         return;
     }
     search(controls);
@@ -383,6 +403,10 @@ void Autopilot::keepArmed(touch::Controls& controls) {
         rifleTaken_ = true;
     }
     const auto rounds = sight_.label(screens_.rounds);
+    if (!rounds && sight_.label(grenadeLabel) && frame_ % 30 == 0) {
+        // The thrower in hand with nothing to throw at: back to the rifle.
+        controls.tapButton(names::weaponPrevious);
+    }
     if (rounds && !rounds->empty() && rounds->front() == '0') {
         controls.tapButton(names::reload);
     }

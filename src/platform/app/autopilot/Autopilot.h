@@ -85,6 +85,10 @@ private:
     double sidestepUntil_ = -1;
     int sidesteps_ = 0;
     double lastSeenAt_ = -1;
+    // The low-ammunition freeze takes the enemies off once a level, when the weapon in hand shows
+    // few spare rounds (the thrower always does); the grenade control brings them back.
+    bool mayBeFrozen_ = false;
+    bool woken_ = false;
     // Enemies seen lately, by identity only (never followed) and the highest spot seen.
     struct Sighting {
         const void* enemy;

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace engine {
 
@@ -88,6 +90,7 @@ GrenadePlan::Turn GrenadePlan::drive(touch::Controls& controls, const AutopilotS
     case Step::Idle: break;
     case Step::TakeOut:
         if (grenadeInHand) {
+            countBefore_ = -1;
             next(Step::Aim, now);
         } else if (waited > stepPatience) {
             next(Step::TakeRifle, now);
@@ -104,13 +107,20 @@ GrenadePlan::Turn GrenadePlan::drive(touch::Controls& controls, const AutopilotS
         const float rise = riseFor(flat.length());
         const float now_ = std::asin(std::clamp(eye.forward().y, -1.0f, 1.0f)) * degreesPerRadian;
         turn = {yaw, rise - now_};
-        if (std::fabs(turn.yaw) < aimedWithin && std::fabs(turn.pitch) < aimedWithin) {
-            controls.tapButton(names::fire);
+        const auto left = sight.label(grenadeLabel);
+        if (left && countBefore_ < 0) {
+            countBefore_ = std::atoi(std::string(*left).c_str());
+        }
+        if (left && countBefore_ >= 0 && std::atoi(std::string(*left).c_str()) < countBefore_) {
+            // Gone from the hand.
             ++thrown_;
             lastThrow_ = now;
             next(Step::Thrown, now);
-        } else if (waited > 2 * stepPatience) {
+        } else if (waited > 3 * stepPatience) {
             next(Step::TakeRifle, now);
+        } else if (std::fabs(turn.yaw) < aimedWithin && std::fabs(turn.pitch) < aimedWithin) {
+            // Held: an empty thrower loads one first, then throws.
+            controls.setButtonHeld(names::fire, true);
         }
         break;
     }

@@ -45,6 +45,8 @@ private:
     double since_ = 0;
     double lastThrow_ = -100;
     int thrown_ = 0;
+    // The grenades the HUD showed when the thrower came out.
+    int countBefore_ = -1;
     Vec3 at_;
 };
 
