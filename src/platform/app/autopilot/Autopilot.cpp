@@ -26,7 +26,7 @@ namespace names = touch::names;
 // 0.2 turns 6 degrees a second at 60 frames a second).
 constexpr float degreesPerUnit = 0.5f;
 // Share of the aiming error taken out each frame: the view's own smoothing lags one more.
-constexpr float aimShare = 0.2f;
+constexpr float aimShare = 0.3f;
 constexpr float fastestTurn = 24.0f;
 constexpr float searchTurn = 6.0f;
 // An enemy lost from sight is looked for where it was for this long before searching on.
