@@ -6,6 +6,10 @@
 #include "platform/app/PlayScript.h"
 #include "platform/app/PlayScriptRunner.h"
 #include "platform/app/Window.h"
+#include "platform/app/replay/ContentDigest.h"
+#include "platform/app/replay/ReplayFile.h"
+#include "platform/app/replay/ReplayPlayer.h"
+#include "platform/app/replay/ReplayRecorder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -15,8 +19,11 @@
 #include "platform/prefs/SettingsStore.h"
 #include "scenes/runtime/FocusPause.h"
 #include "scenes/GameScenes.h"
+#include "scenes/runtime/AutopilotCampaign.h"
+#include "scenes/runtime/LevelChoice.h"
 #include "scenes/runtime/SaveFailureNotice.h"
 
+#include <cstdio>
 #include <csignal>
 #include <exception>
 #include <iostream>
@@ -24,6 +31,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <utility>
 #include <vector>
 
@@ -37,7 +46,7 @@ std::string programPath = "vantrel";
 
 // Before any window opens, so a mistyped name is all the player sees.
 bool knownScene(const engine::SceneManager& scenes, const engine::CommandLine& cl) {
-    if (!cl.scene || scenes.buildIndexOf(*cl.scene) >= 0) {
+    if (!cl.scene || scenes.buildIndexOf(*cl.scene) >= 0 || (cl.autopilot && *cl.scene == "all")) {
         return true;
     }
     std::cerr << "vantrel: there is no scene \"" << *cl.scene << "\"; --scene takes one of:\n";
@@ -68,7 +77,7 @@ int scriptResult(engine::PlayScriptRunner& runner, const engine::Engine& engine)
 }
 
 int playHeadless(engine::Engine& engine, engine::InputState& input, const engine::CommandLine& cl,
-                 engine::PlayScript script) {
+                 engine::PlayScript script, engine::ReplayRecorder* recorder) {
     engine::PlayScriptRunner runner(engine, std::move(script), false);
     for (long i = 0; (!cl.frames || i < *cl.frames) && !engine.quitRequested(); ++i) {
         input.beginFrame();
@@ -76,7 +85,9 @@ int playHeadless(engine::Engine& engine, engine::InputState& input, const engine
         if (runner.failure()) {
             break;
         }
+        if (recorder != nullptr) recorder->beforeStep();
         engine.step(headlessFrameSeconds);
+        if (recorder != nullptr) recorder->afterStep();
         if (runner.finished()) {
             break;
         }
@@ -84,30 +95,140 @@ int playHeadless(engine::Engine& engine, engine::InputState& input, const engine
     return scriptResult(runner, engine);
 }
 
-int runHeadless(engine::Engine& engine, const engine::CommandLine& cl, std::optional<engine::PlayScript> script) {
+std::vector<vantrel::AutopilotCampaign::Level> autopilotLevels(engine::Engine& engine, const engine::CommandLine& cl) {
+    const std::vector<std::string> scenes =
+        *cl.scene == "all" ? vantrel::LevelChoice::chapterScenes(engine.scenes()) : std::vector<std::string>{*cl.scene};
+    std::vector<vantrel::AutopilotCampaign::Level> levels;
+    for (const auto& scene : scenes) {
+        if (*cl.level == "all") {
+            for (int i = 0; i < vantrel::LevelChoice::levelsPerChapter; ++i) {
+                levels.push_back({scene, i});
+            }
+        } else {
+            levels.push_back({scene, std::stoi(*cl.level)});
+        }
+    }
+    return levels;
+}
+
+// Exit 0 when every level was won.
+int runAutopilot(engine::Engine& engine, const engine::CommandLine& cl, engine::ReplayRecorder* recorder) {
+    vantrel::AutopilotCampaign::Hooks hooks;
+    if (recorder != nullptr) {
+        hooks.beforeStep = [recorder] { recorder->beforeStep(); };
+        hooks.afterStep = [recorder] { recorder->afterStep(); };
+    }
+    bool allWon = true;
+    for (const auto& result : vantrel::AutopilotCampaign::play(engine, autopilotLevels(engine, cl), cl.frames, hooks)) {
+        std::cout << vantrel::AutopilotCampaign::describe(result) << std::endl;
+        allWon = allWon && result.won;
+    }
+    return allWon ? 0 : 1;
+}
+
+int runHeadless(engine::Engine& engine, const engine::CommandLine& cl, std::optional<engine::PlayScript> script,
+                engine::ReplayRecorder* recorder) {
     engine::InputState& input = engine::InputSource::install(engine).state;
     engine::touch::TouchInput::install(engine);
     vantrel::SaveFailureNotice::install(engine);
+    if (cl.autopilot) {
+        return runAutopilot(engine, cl, recorder);
+    }
     loadFirstScene(engine, cl);
     if (script) {
-        return playHeadless(engine, input, cl, std::move(*script));
+        return playHeadless(engine, input, cl, std::move(*script), recorder);
     }
     const long frames = cl.frames.value_or(headlessDefaultFrames);
     for (long i = 0; i < frames && !engine.quitRequested(); ++i) {
+        input.beginFrame();
+        if (recorder != nullptr) recorder->beforeStep();
         engine.step(headlessFrameSeconds);
+        if (recorder != nullptr) recorder->afterStep();
     }
     return 0;
 }
 
+std::string hex(std::uint64_t v) {
+    char buf[20];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+    return buf;
+}
+
+// A recorded run played back on an in-memory store that starts as the recording's did.
+int replayGame(const engine::CommandLine& cl) {
+    const std::filesystem::path& file = *cl.replay;
+    engine::ReplayFile recording;
+    try {
+        recording = engine::ReplayFile::load(file);
+    } catch (const engine::ReplayError& e) {
+        std::cerr << "vantrel: " << e.what() << '\n';
+        return 1;
+    }
+    const std::uint64_t content = engine::ContentDigest::of(engine::ContentFolder::path());
+    if (content != recording.content) {
+        std::cerr << "vantrel: " << file.string() << ": recorded with other content (digest " << hex(recording.content)
+                  << ", this game's is " << hex(content) << ")\n";
+        return 1;
+    }
+    const std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::inMemory();
+    for (const auto& [key, value] : recording.startStore) {
+        std::visit([&store, &key](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, int>) store->setInt(key, v);
+            else if constexpr (std::is_same_v<T, float>) store->setFloat(key, v);
+            else store->setString(key, v);
+        }, value);
+    }
+    engine::SettingsStore::setActive(store.get());
+    vantrel::GameScenes::Content scenes = vantrel::GameScenes::loadContent();
+    engine::Engine engine(recording.seed);
+    vantrel::GameScenes::addTo(engine.scenes(), std::move(scenes));
+    if (engine.scenes().buildIndexOf(recording.scene) < 0) {
+        std::cerr << "vantrel: " << file.string() << ": there is no scene \"" << recording.scene << "\"\n";
+        return 1;
+    }
+    engine::InputState& input = engine::InputSource::install(engine).state;
+    engine::touch::TouchInput::install(engine);
+    vantrel::SaveFailureNotice::install(engine);
+    engine.scenes().loadScene(recording.scene);
+    const std::size_t total = recording.frames.size();
+    engine::ReplayPlayer player(engine, std::move(recording), file);
+    while (!player.finished()) {
+        input.beginFrame();
+        engine.step(player.beforeStep());
+        player.afterStep();
+    }
+    player.checkEndStore();
+    engine::SettingsStore::setActive(nullptr);
+    if (player.failure()) {
+        std::cerr << "vantrel: " << *player.failure() << '\n';
+        return 1;
+    }
+    std::cout << file.string() << ": " << total << " frames replayed, every state digest and the end store the same\n";
+    return 0;
+}
+
+// One windowed frame, recorded when asked: with the frame time the wall clock really gave it.
+bool recordedFrame(engine::DesktopApp& app, engine::Engine& engine, engine::ReplayRecorder* recorder,
+                   bool keepFrame = false) {
+    const auto before = engine.time().frameCount();
+    const bool open = app.runFrame(keepFrame);
+    if (recorder != nullptr && engine.time().frameCount() != before) {
+        recorder->afterStep();
+    }
+    return open;
+}
+
 int playDesktop(engine::DesktopApp& app, engine::Engine& engine, const engine::CommandLine& cl,
-                engine::PlayScript script) {
+                engine::PlayScript script, engine::ReplayRecorder* recorder) {
     engine::PlayScriptRunner runner(engine, std::move(script), true);
-    app.setFrameHook([&runner] {
+    app.setFrameHook([&runner, recorder] {
         runner.beforeFrame();
+        if (recorder != nullptr) recorder->beforeStep();
         return runner.screenshotPending();
     });
     for (long frame = 0; !cl.frames || frame < *cl.frames; ++frame) {
-        const bool open = app.runFrame();
+        const bool open = recordedFrame(app, engine, recorder);
         if (const auto shot = runner.takeScreenshot()) {
             try {
                 app.saveLastFrame(*shot);
@@ -142,8 +263,21 @@ std::unique_ptr<engine::DesktopApp> openWindow(engine::Engine& engine, const eng
     }
 }
 
+// The player's own windowed play, recorded frame by frame.
+int recordDesktop(engine::DesktopApp& app, engine::Engine& engine, const engine::CommandLine& cl,
+                  engine::ReplayRecorder& recorder) {
+    app.setFrameHook([&recorder] {
+        recorder.beforeStep();
+        return false;
+    });
+    for (long frame = 0; (!cl.frames || frame < *cl.frames) && recordedFrame(app, engine, &recorder); ++frame) {
+    }
+    app.setFrameHook({});
+    return 0;
+}
+
 int runDesktop(engine::Engine& engine, const engine::CommandLine& cl, engine::IconSet icons,
-               std::optional<engine::PlayScript> script) {
+               std::optional<engine::PlayScript> script, engine::ReplayRecorder* recorder) {
     // The app installs its input source before the first frame; the touch kit reads from it.
     const std::unique_ptr<engine::DesktopApp> app = openWindow(engine, cl);
     if (!app) {
@@ -155,12 +289,18 @@ int runDesktop(engine::Engine& engine, const engine::CommandLine& cl, engine::Ic
     app->setFocusListener(&vantrel::FocusPause::focusChanged);
     loadFirstScene(engine, cl);
     if (script) {
-        return playDesktop(*app, engine, cl, std::move(*script));
+        return playDesktop(*app, engine, cl, std::move(*script), recorder);
+    }
+    if (recorder != nullptr) {
+        return recordDesktop(*app, engine, cl, *recorder);
     }
     return app->run(cl.frames, cl.screenshot);
 }
 
 int runGame(const engine::CommandLine& cl) {
+    if (cl.replay) {
+        return replayGame(cl);
+    }
     // Read before anything opens: a bad line is all the player sees.
     std::optional<engine::PlayScript> script;
     if (cl.script) {
@@ -191,8 +331,22 @@ int runGame(const engine::CommandLine& cl) {
         if (!knownScene(engine.scenes(), cl)) {
             return 2;
         }
-        status = cl.headless ? runHeadless(engine, cl, std::move(script))
-                             : runDesktop(engine, cl, std::move(icons), std::move(script));
+        std::optional<engine::ReplayRecorder> recorder;
+        if (cl.record) {
+            const std::string first = cl.scene ? *cl.scene : engine.scenes().sceneName(0);
+            if (cl.autopilot) {
+                // The level chosen before the store is taken as the recording's start.
+                vantrel::LevelChoice::choose(first, std::stoi(*cl.level));
+            }
+            recorder.emplace(engine, cl.seed.value_or(0x5eed), engine::ContentDigest::of(engine::ContentFolder::path()),
+                             first);
+        }
+        status = cl.headless ? runHeadless(engine, cl, std::move(script), recorder ? &*recorder : nullptr)
+                             : runDesktop(engine, cl, std::move(icons), std::move(script), recorder ? &*recorder : nullptr);
+        if (recorder) {
+            recorder->save(*cl.record);
+            recorder.reset();
+        }
     }
     // After the scenes' teardown, which may still change a setting: the last chance to save what
     // a failing disk refused during play.

@@ -25,6 +25,11 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(cl.screenshot, std::filesystem::path("shot.png"));
     EXPECT_TRUE(CommandLine::parse({"--headless", "--frames", "5", "--width", "640", "--fixed-step"}).headless);
     EXPECT_EQ(CommandLine::parse({"--headless", "--script", "tests/a.play"}).script, std::filesystem::path("tests/a.play"));
+    const CommandLine pilot = CommandLine::parse(
+        {"--headless", "--autopilot", "--scene", "all", "--level", "all"});
+    EXPECT_TRUE(pilot.autopilot);
+    EXPECT_EQ(pilot.level, "all");
+    EXPECT_EQ(CommandLine::parse({"--headless", "--replay", "r.replay"}).replay, std::filesystem::path("r.replay"));
     const CommandLine none = CommandLine::parse({});
     EXPECT_FALSE(none.noVsync) << "vertical sync is on unless asked otherwise";
     EXPECT_FALSE(none.maxFps);
@@ -34,6 +39,17 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--width", "0"}, {"--seed", "1x"},
         {"--max-fps", "0"}, {"--script"}, {"--script", "a.play", "--screenshot", "shot.png"},
+        // The autopilot and recorded runs: headless, and only in the combinations that mean something.
+        {"--autopilot", "--scene", "rainGame Scene", "--level", "0"},
+        {"--headless", "--autopilot", "--scene", "rainGame Scene"},
+        {"--headless", "--autopilot", "--level", "0"},
+        {"--headless", "--level", "0"},
+        {"--headless", "--autopilot", "--scene", "all", "--level", "two"},
+        {"--headless", "--autopilot", "--scene", "all", "--level", "0", "--record", "r.replay"},
+        {"--headless", "--autopilot", "--scene", "rainGame Scene", "--level", "all", "--record", "r.replay"},
+        {"--headless", "--replay", "r.replay", "--seed", "3"},
+        {"--headless", "--replay", "r.replay", "--scene", "rainGame Scene"},
+        {"--replay", "r.replay"},
     };
     for (const auto& args : bad) {
         EXPECT_THROW(CommandLine::parse(args), std::invalid_argument) << args[0];

@@ -22,6 +22,7 @@ std::string CommandLine::usage() {
     return "usage: vantrel [--headless] [--frames N] [--scene NAME] [--screenshot PATH]\n"
            "               [--data-dir DIR] [--seed N] [--width W --height H] [--fullscreen]\n"
            "               [--fixed-step] [--no-vsync] [--max-fps N] [--script FILE] [--verbose] [--help]\n"
+           "               [--autopilot --level N|all] [--record FILE] [--replay FILE]\n"
            "\n"
            "  --headless         run without a window or audio, on a fixed 1/60 s clock\n"
            "  --frames N         stop after N frames\n"
@@ -35,6 +36,10 @@ std::string CommandLine::usage() {
            "  --no-vsync         do not wait for the display's refresh (benchmarks: uncapped)\n"
            "  --max-fps N        show at most N frames a second\n"
            "  --script FILE      play the steps of FILE (press buttons, hold controls, wait), then stop\n"
+           "  --autopilot        (headless) play chapter levels with the player's controls; --scene NAME or all\n"
+           "  --level N|all      the level the autopilot plays, or all ten\n"
+           "  --record FILE      write the run's input and state, frame by frame, to FILE\n"
+           "  --replay FILE      (headless) play a recorded run back and check it goes the same way\n"
            "  --verbose          print debug log lines\n";
 }
 
@@ -72,6 +77,17 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             cl.dataDir = value();
         } else if (flag == "--script") {
             cl.script = value();
+        } else if (flag == "--autopilot") {
+            cl.autopilot = true;
+        } else if (flag == "--level") {
+            cl.level = value();
+            if (*cl.level != "all") {
+                parseNumber<int>(flag, *cl.level, 0);
+            }
+        } else if (flag == "--record") {
+            cl.record = value();
+        } else if (flag == "--replay") {
+            cl.replay = value();
         } else if (flag == "--seed") {
             cl.seed = parseNumber<std::uint64_t>(flag, value(), 0);
         } else if (flag == "--width") {
@@ -84,6 +100,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
     }
     refuseWindowOptionsWhenHeadless(cl);
     refuseScreenshotWithScript(cl);
+    refuseMismatchedRuns(cl);
     return cl;
 }
 
@@ -107,6 +124,32 @@ void CommandLine::refuseScreenshotWithScript(const CommandLine& cl) {
     // A scripted run ends when its script does, not on a frame --screenshot could name.
     if (cl.script && cl.screenshot) {
         throw std::invalid_argument("--screenshot does not go with --script; take it with the script's screenshot step");
+    }
+}
+
+void CommandLine::refuseMismatchedRuns(const CommandLine& cl) {
+    const bool many = cl.level == "all" || cl.scene == "all";
+    if ((cl.autopilot || cl.replay) && !cl.headless) {
+        throw std::invalid_argument(std::string(cl.autopilot ? "--autopilot" : "--replay") +
+                                    " runs headless: add --headless");
+    }
+    if (cl.record && cl.screenshot) {
+        throw std::invalid_argument("--record does not go with --screenshot");
+    }
+    if (cl.autopilot && (!cl.scene || !cl.level)) {
+        throw std::invalid_argument("--autopilot needs --scene NAME (or all) and --level N (or all)");
+    }
+    if (cl.level && !cl.autopilot) {
+        throw std::invalid_argument("--level goes with --autopilot");
+    }
+    if (cl.autopilot && cl.script) {
+        throw std::invalid_argument("--autopilot and --script both want to play; give one");
+    }
+    if (cl.record && many) {
+        throw std::invalid_argument("--record takes one level; a run of many levels cannot be replayed");
+    }
+    if (cl.replay && (cl.record || cl.autopilot || cl.script || cl.scene || cl.seed)) {
+        throw std::invalid_argument("--replay plays the recording as it was: its seed, scene and input");
     }
 }
 

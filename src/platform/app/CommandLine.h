@@ -25,6 +25,13 @@ struct CommandLine {
     // A play script to drive the run (docs/play-scripts.md); the run ends with it.
     std::optional<std::filesystem::path> script;
     std::optional<std::uint64_t> seed;
+    // The autopilot plays chapter levels (docs/autopilot.md): --level N or all; --scene all
+    // plays every chapter.
+    bool autopilot = false;
+    std::optional<std::string> level;
+    // A recorded run to write, or one to play back (docs/replays.md).
+    std::optional<std::filesystem::path> record;
+    std::optional<std::filesystem::path> replay;
     std::optional<int> width;
     std::optional<int> height;
 
@@ -36,6 +43,7 @@ struct CommandLine {
 private:
     static void refuseWindowOptionsWhenHeadless(const CommandLine& cl);
     static void refuseScreenshotWithScript(const CommandLine& cl);
+    static void refuseMismatchedRuns(const CommandLine& cl);
 };
 
 } // namespace engine

@@ -79,4 +79,14 @@ void ButtonSet::beginFrame() {
     }
 }
 
+std::vector<std::string> ButtonSet::heldNames() const {
+    std::vector<std::string> out;
+    for (const auto& [name, state] : states_) {
+        if (state.held) {
+            out.push_back(name);
+        }
+    }
+    return out;
+}
+
 } // namespace engine

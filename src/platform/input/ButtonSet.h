@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -14,6 +15,8 @@ public:
     bool held(std::string_view name) const;
     bool pressed(std::string_view name) const;
     bool released(std::string_view name) const;
+    // What is held this frame, in name order.
+    std::vector<std::string> heldNames() const;
 
     // Ignored when already held (key repeat).
     void press(std::string_view name);

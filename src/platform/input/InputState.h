@@ -32,6 +32,7 @@ public:
     bool keyReleased(std::string_view key) const { return keys_.released(key); }
     void pressKey(std::string_view key) { keys_.press(key); }
     void releaseKey(std::string_view key) { keys_.release(key); }
+    std::vector<std::string> keysHeld() const { return keys_.heldNames(); }
 
     // Mouse.
     Vec2 mousePosition() const { return mousePosition_; }

@@ -22,6 +22,9 @@ public:
     float getFloat(std::string_view key) const override { return read<float>(key); }
     std::string getString(std::string_view key) const override { return read<std::string>(key); }
     bool hasKey(std::string_view key) const override;
+    std::vector<std::pair<std::string, SettingValue>> values() const override {
+        return {values_.begin(), values_.end()};
+    }
 
     void setInt(std::string_view key, int value) override { write(key, SettingValue(value)); }
     void setFloat(std::string_view key, float value) override;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/prefs/SettingValue.h"
+
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 #include <string_view>
 
 namespace engine {
@@ -41,6 +45,8 @@ public:
     virtual float getFloat(std::string_view key) const = 0;
     virtual std::string getString(std::string_view key) const = 0;
     virtual bool hasKey(std::string_view key) const = 0;
+    // Every key and its value, in key order: what a recorded run compares.
+    virtual std::vector<std::pair<std::string, SettingValue>> values() const = 0;
 
     virtual void setInt(std::string_view key, int value) = 0;
     virtual void setFloat(std::string_view key, float value) = 0;

@@ -90,4 +90,22 @@ void Controls::tapButton(std::string_view name) { tapsQueued_.emplace(name); }
 
 void Controls::reset() { *this = Controls{}; }
 
+void Controls::replaceFrame(const std::map<std::string, float, std::less<>>& axes,
+                            const std::set<std::string, std::less<>>& held,
+                            const std::set<std::string, std::less<>>& pressed) {
+    fed_.clear();
+    setAxes_.clear();
+    setHeld_.clear();
+    taps_.clear();
+    for (const auto& [name, value] : axes) {
+        addAxis(name, value);
+    }
+    for (const auto& name : held) {
+        hold(name);
+    }
+    for (const auto& name : pressed) {
+        press(name);
+    }
+}
+
 } // namespace engine::touch

@@ -39,6 +39,10 @@ public:
     void tapButton(std::string_view name);
     // Forgets every value set or fed, and the previous frame.
     void reset();
+    // A recorded frame in place of everything fed and set this frame (the previous frame stays,
+    // so presses and releases come out as they were recorded).
+    void replaceFrame(const std::map<std::string, float, std::less<>>& axes, const std::set<std::string, std::less<>>& held,
+                      const std::set<std::string, std::less<>>& pressed);
 
 private:
     struct Feed {

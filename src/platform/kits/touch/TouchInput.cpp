@@ -27,6 +27,13 @@ const Controls& TouchInput::of(Engine& engine) {
 
 void TouchInput::rebuild() {
     controls_.beginFrame();
+    feedSources();
+    if (afterBuild) {
+        afterBuild(controls_);
+    }
+}
+
+void TouchInput::feedSources() {
     if (!source_) {
         source_ = InputSource::find(engine());
     }

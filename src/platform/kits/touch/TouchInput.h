@@ -6,6 +6,7 @@
 #include "platform/kits/touch/DesktopControls.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -27,6 +28,9 @@ class TouchControl;
 class TouchInput : public Behaviour {
 public:
     DesktopControls desktop;
+    // Called once a frame with the controls just built: a recorder reads them, a replay puts the
+    // recorded ones in their place.
+    std::function<void(Controls&)> afterBuild;
 
     // This frame's controls.
     Controls& controls();
@@ -47,6 +51,7 @@ public:
 
 private:
     void rebuild();
+    void feedSources();
     void adoptLiveControls();
 
     Controls controls_;
