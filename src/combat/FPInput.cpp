@@ -71,7 +71,14 @@ void FPInput::updateInput() {
         crouchCheck = !crouchCheck;
     }
     const bool fire = c.buttonHeld(names::fire);
-    follow(e.Attack, fire);
+    // Only letting go of the button stops the attack: the crosshair's automatic fire starts it
+    // too, and an untouched button must not cancel that every frame.
+    if (fire) {
+        e.Attack.tryStart();
+    } else if (fireHeld_) {
+        e.Attack.tryStop();
+    }
+    fireHeld_ = fire;
     if (fire && e.currentWeaponAmmoCount == 0 && e.currentWeaponClipCount != noReloadSpareRounds) {
         e.Reload.tryStart();
     }

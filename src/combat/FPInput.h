@@ -51,6 +51,8 @@ private:
     void selectGrenadeAndResume();
     engine::GameObject* firstWeaponModel() const;
     void placeFirstWeapon(engine::Vec3 local) const;
+
+    bool fireHeld_ = false;
 };
 
 } // namespace vantrel

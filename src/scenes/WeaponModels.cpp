@@ -111,11 +111,13 @@ WeaponModels::Part WeaponModels::part(const engine::ContentReader& r) {
 
 WeaponModels::Motion WeaponModels::motionOf(const engine::ContentReader& r) {
     const engine::ContentReader o = r.object({"kickBack", "kickUp", "recoverSeconds", "reloadDrop", "reloadTilt",
-                                      "flashSeconds", "flashSize", "flashColor"});
+                                      "flashSeconds", "flashSize", "flashColor", "flashLight"});
+    const engine::ContentReader light = o.field("flashLight").object({"intensity", "range"});
     return {o.number("kickBack", 0, 0.5f),       o.number("kickUp", 0, 45),
             o.number("recoverSeconds", 0.01f, 5), o.number("reloadDrop", 0, 1),
             o.number("reloadTilt", 0, 90),        o.number("flashSeconds", 0.01f, 1),
-            o.number("flashSize", 0.01f, 2),      o.color("flashColor")};
+            o.number("flashSize", 0.01f, 2),      o.color("flashColor"),
+            light.number("intensity", 0, 10),     light.number("range", 0.1f, 50)};
 }
 
 } // namespace vantrel

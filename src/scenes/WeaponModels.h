@@ -49,6 +49,9 @@ public:
         float flashSeconds = 0.05f;
         float flashSize = 0.2f;
         engine::Color flashColor;
+        // The flash's point light: brightness at the shot, and metres to nothing.
+        float flashLightIntensity = 1;
+        float flashLightRange = 6;
     };
 
     std::string file;

@@ -1,4 +1,5 @@
 #include "app/GameProcess.h"
+#include "missions/Vantrel_GameLevelCompleteScript.h"
 #include "platform/prefs/SettingsStore.h"
 
 #include <gtest/gtest.h>
@@ -33,13 +34,16 @@ protected:
     std::filesystem::path dir;
 };
 
-TEST_F(PlayScriptProgram, TheFirstStartReachesChapterZeroAndComesBackToTheMap) {
+TEST_F(PlayScriptProgram, TheFirstStartClearsChapterZerosFirstLevelAndComesBackToTheMap) {
     const apptest::GameRun o = play(scripts / "first-start.play");
     ASSERT_EQ(o.exitCode, 0) << o.output;
     EXPECT_EQ(stored("userConsent"), 1) << "the yes answer is kept";
     EXPECT_EQ(stored("TermsShown"), 1);
-    EXPECT_EQ(stored("Cash"), 300) << "leaving a level early pays nothing";
-    EXPECT_EQ(stored("RainLevel"), 0) << "and opens nothing";
+    // Chapter 0 pays its fixed reward and both objective bonuses.
+    using Complete = vantrel::Vantrel_GameLevelCompleteScript;
+    EXPECT_EQ(stored("Cash"), 300 + Complete::earlyChapterReward + 2 * Complete::objectiveBonus);
+    EXPECT_EQ(stored("RainLevel"), 1) << "level 1 is open";
+    EXPECT_EQ(stored("RainLevelSelected"), 1) << "and was picked on the map";
 }
 
 TEST_F(PlayScriptProgram, ARewardedVideoWatchedToItsEndPaysTheMenusReward) {

@@ -70,9 +70,10 @@ protected:
 
 } // namespace
 
-// The real game in a real window: ten seconds of the first chapter (600 frames of 1/60 s with
-// --fixed-step, so a slow machine photographs the same moment as a fast one; --no-vsync, so a
-// fast one does not wait ten seconds for them), then its screenshot. The picture is kept in the build folder (screenshots/) for people to look at.
+// The real game in a real window: the first chapter's first stage just before the player has
+// control (340 frames of 1/60 s with --fixed-step, so a slow machine photographs the same moment
+// as a fast one; --no-vsync, so a fast one does not wait for them; later, the crosshair's
+// automatic fire can start the kill camera, which hides the HUD), then its screenshot. The picture is kept in the build folder (screenshots/) for people to look at.
 TEST_F(WindowedGame, ChapterSceneDrawsTheWorldAndTheHud) {
     const std::filesystem::path folder = std::filesystem::path(VANTREL_BINARY).parent_path() / "screenshots";
     std::filesystem::create_directories(folder);
@@ -81,7 +82,7 @@ TEST_F(WindowedGame, ChapterSceneDrawsTheWorldAndTheHud) {
     std::filesystem::remove(shot);
     std::filesystem::remove_all(data);
 
-    const apptest::GameRun o = apptest::runGameWithSdl("--scene 'rainGame Scene' --frames 600 --fixed-step --no-vsync --width 1280 --height 720 --screenshot '" +
+    const apptest::GameRun o = apptest::runGameWithSdl("--scene 'rainGame Scene' --frames 340 --fixed-step --no-vsync --width 1280 --height 720 --screenshot '" +
                               shot.string() + "' --data-dir '" + data.string() + "'");
     std::filesystem::remove_all(data);
     ASSERT_EQ(o.exitCode, 0) << o.output;

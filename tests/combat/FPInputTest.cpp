@@ -105,6 +105,23 @@ TEST_F(CombatFPInput, MapsMovementRunJumpAndFire) {
     EXPECT_FALSE(events.Attack.active());
 }
 
+TEST_F(CombatFPInput, AnAttackTheCrosshairStartedRunsUntilTheFireButtonIsLetGo) {
+    // The crosshair's automatic fire starts the attack between the input's frames.
+    frames(1);
+    events.Attack.tryStart();
+    frames(3);
+    EXPECT_TRUE(events.Attack.active()) << "an untouched fire button stops nothing";
+
+    controls().setButtonHeld(names::fire, true);
+    frames(1);
+    controls().setButtonHeld(names::fire, false);
+    frames(1);
+    EXPECT_FALSE(events.Attack.active()) << "letting go stops it, whoever started it";
+    events.Attack.tryStart();
+    frames(2);
+    EXPECT_TRUE(events.Attack.active()) << "only the release itself stops it";
+}
+
 TEST_F(CombatFPInput, InteractStartsForOneFrameAndTogglesTheCrouchStandingFirst) {
     std::vector<bool> crouching;
     for (int press = 0; press < 3; ++press) {

@@ -18,6 +18,7 @@ const std::map<std::string, Kind, std::less<>>& keywords() {
     static const std::map<std::string, Kind, std::less<>> table{
         {"wait", Kind::Wait},       {"press", Kind::Press},         {"hold", Kind::Hold},
         {"release", Kind::Release}, {"tap", Kind::Tap},             {"axis", Kind::Axis},
+        {"aim", Kind::Aim},         {"aim-off", Kind::AimOff},
         {"waitfor", Kind::WaitFor}, {"expect-text", Kind::ExpectText}, {"screenshot", Kind::Screenshot},
         {"quit", Kind::Quit}};
     return table;
@@ -97,13 +98,18 @@ PlayScript::Step PlayScript::parseLine(int line, const std::string& keyword, con
     const auto bad = [&](const std::string& reason) { return Error(failure(step, reason)); };
     const auto known = keywords().find(keyword);
     if (known == keywords().end()) {
-        throw bad("unknown step; steps are wait, press, hold, release, tap, axis, waitfor, expect-text, "
-                  "screenshot and quit");
+        throw bad("unknown step; steps are wait, press, hold, release, tap, axis, aim, aim-off, waitfor, "
+                  "expect-text, screenshot and quit");
     }
     step.kind = known->second;
     switch (step.kind) {
     case Kind::Quit:
+    case Kind::AimOff:
         if (!rest.empty()) throw bad("takes nothing, not \"" + rest + "\"");
+        return step;
+    case Kind::Aim:
+        if (rest.empty()) throw bad("needs the text of the label to aim at");
+        step.target = rest;
         return step;
     case Kind::Wait:
         if (!parseNumber(rest, step.seconds) || step.seconds < 0) {

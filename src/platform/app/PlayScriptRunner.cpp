@@ -1,11 +1,13 @@
 #include "platform/app/PlayScriptRunner.h"
 
+#include "platform/app/LabelAim.h"
 #include "platform/app/ObjectPath.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/CanvasSpace.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/UiHitTest.h"
+#include "platform/kits/touch/ControlNames.h"
 #include "platform/kits/touch/TouchInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RichText.h"
@@ -31,6 +33,11 @@ PlayScriptRunner::PlayScriptRunner(Engine& engine, PlayScript script, bool windo
     : engine_(engine), script_(std::move(script)), windowed_(windowed) {}
 
 void PlayScriptRunner::beforeFrame() {
+    runDueSteps();
+    steerAim();
+}
+
+void PlayScriptRunner::runDueSteps() {
     while (!finished() && !screenshot_) {
         const Step& step = script_.steps()[next_];
         if (stepStarted_ < 0) {
@@ -75,6 +82,8 @@ bool PlayScriptRunner::run(const Step& step) {
     case Kind::Release:
     case Kind::Tap:
     case Kind::Axis:
+    case Kind::Aim:
+    case Kind::AimOff:
         return control(step);
     case Kind::Screenshot:
         if (!windowed_) {
@@ -181,7 +190,12 @@ bool PlayScriptRunner::control(const Step& step) {
     }
     touch::Controls& controls = kit->controls();
     using Kind = PlayScript::Kind;
-    if (step.kind == Kind::Axis) {
+    if (step.kind == Kind::Aim) {
+        aimAt_ = step.target;
+    } else if (step.kind == Kind::AimOff) {
+        aimAt_.reset();
+        controls.setAxis(touch::names::lookHorizontal, 0);
+    } else if (step.kind == Kind::Axis) {
         controls.setAxis(step.target, step.value);
     } else if (step.kind == Kind::Tap) {
         controls.tapButton(step.target);
@@ -189,6 +203,16 @@ bool PlayScriptRunner::control(const Step& step) {
         controls.setButtonHeld(step.target, step.kind == Kind::Hold);
     }
     return true;
+}
+
+void PlayScriptRunner::steerAim() {
+    touch::TouchInput* kit = aimAt_ ? touch::TouchInput::find(engine_) : nullptr;
+    if (kit == nullptr || failure_) {
+        return;
+    }
+    // Nothing to look at: the thumb rests until the label shows again.
+    const std::optional<float> offset = LabelAim::offset(engine_, *aimAt_);
+    kit->controls().setAxis(touch::names::lookHorizontal, offset ? LabelAim::lookAxis(*offset) : 0.0f);
 }
 
 InputState* PlayScriptRunner::input(const Step& step) {

@@ -14,7 +14,8 @@ class InputState;
 
 // Plays a PlayScript on a running engine, one call a frame, with the player's means only: UI
 // buttons are pressed with a finger on the engine's InputState (so a hidden, disabled or covered
-// button fails as a player's press would), controls are held through the touch kit's Controls.
+// button fails as a player's press would), controls are held through the touch kit's Controls,
+// and an aim turns the look axis towards a label on the screen as a thumb would.
 // Times are the engine's real time, so a headless run at a fixed step is quick and repeatable.
 //
 // A step that cannot be done ends the script with failure() set; nothing later runs.
@@ -42,6 +43,9 @@ public:
 private:
     using Step = PlayScript::Step;
 
+    void runDueSteps();
+    // While an aim step holds: the look axis turned towards its label, every frame.
+    void steerAim();
     // True once the step is done; false to come back next frame.
     bool run(const Step& step);
     bool press(const Step& step);
@@ -60,6 +64,7 @@ private:
     double stepStarted_ = -1;
     bool fingerDown_ = false;
     std::optional<std::filesystem::path> screenshot_;
+    std::optional<std::string> aimAt_;
     std::optional<std::string> failure_;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/render/Frustum.h"
 #include "platform/render/GlShadowPass.h"
 #include "platform/render/GlShapes.h"
+#include "platform/render/PointLightReach.h"
 
 #include <epoxy/gl.h>
 
@@ -101,11 +102,6 @@ void GlMeshPass::draw(const RenderList& list, const GlShadowPass* shadows) {
     if (visible_.empty()) {
         return;
     }
-    const MeshShader variant{list.atmosphere.fog, shadows != nullptr, MeshShader::slotsFor(list.pointLights.size())};
-    const GlProgram& program = programFor(variant);
-    program.use();
-    setLighting(program, list, shadows);
-    setPointLights(program, list, variant.pointLights);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
@@ -114,8 +110,29 @@ void GlMeshPass::draw(const RenderList& list, const GlShadowPass* shadows) {
     glCullFace(GL_BACK);
     // The world is left-handed: outward faces wind clockwise once projected.
     glFrontFace(GL_CW);
-    shapes_.draw(visible_);
+    const int slots = MeshShader::slotsFor(list.pointLights.size());
+    if (slots == 0) {
+        drawWith(list, shadows, 0, visible_);
+    } else {
+        // A light pays per pixel of what it can reach only.
+        PointLightReach::split(visible_, list.pointLights, lit_, unlit_);
+        drawWith(list, shadows, 0, unlit_);
+        drawWith(list, shadows, slots, lit_);
+    }
     glDisable(GL_CULL_FACE);
+}
+
+void GlMeshPass::drawWith(const RenderList& list, const GlShadowPass* shadows, int pointLights,
+                          const std::vector<const RenderList::MeshDraw*>& meshes) {
+    if (meshes.empty()) {
+        return;
+    }
+    const MeshShader variant{list.atmosphere.fog, shadows != nullptr, pointLights};
+    const GlProgram& program = programFor(variant);
+    program.use();
+    setLighting(program, list, shadows);
+    setPointLights(program, list, variant.pointLights);
+    shapes_.draw(meshes);
 }
 
 } // namespace engine

@@ -15,8 +15,9 @@ class GlShapes;
 
 // The lit, fogged, opaque meshes. Only those the camera can see are sent, grouped by shape and
 // nearest first within a shape so hidden pixels fail the depth test before they are shaded.
-// Emissive meshes take their colour as is. Each frame uses the one program variant its fog,
-// shadows and point lights need (MeshShader), built the first time it is wanted.
+// Emissive meshes take their colour as is. Each frame uses the program variant its fog and
+// shadows need (MeshShader), built the first time it is wanted; only the meshes within a lit
+// point light's reach use the variant with the point lights.
 class GlMeshPass {
 public:
     explicit GlMeshPass(GlShapes& shapes);
@@ -32,10 +33,15 @@ private:
     void setLighting(const GlProgram& program, const RenderList& list, const GlShadowPass* shadows) const;
     void setPointLights(const GlProgram& program, const RenderList& list, int slots) const;
     void gatherVisible(const RenderList& list);
+    void drawWith(const RenderList& list, const GlShadowPass* shadows, int pointLights,
+                  const std::vector<const RenderList::MeshDraw*>& meshes);
 
     GlShapes& shapes_;
     std::map<int, std::unique_ptr<GlProgram>> programs_;
     std::vector<const RenderList::MeshDraw*> visible_;
+    // This frame's visible meshes a point light reaches, and the others.
+    std::vector<const RenderList::MeshDraw*> lit_;
+    std::vector<const RenderList::MeshDraw*> unlit_;
 };
 
 } // namespace engine

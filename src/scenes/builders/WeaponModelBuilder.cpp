@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Billboard.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PointLight.h"
 
 namespace vantrel {
 
@@ -31,6 +32,14 @@ engine::GameObject& WeaponModelBuilder::buildFlash(engine::GameObject& model, co
     auto& quad = flash.addComponent<engine::Billboard>();
     quad.color = motion.flashColor;
     quad.size = {motion.flashSize, motion.flashSize};
+    // A glow brightening what is behind it, not a square panel over the view.
+    quad.shape = engine::SpriteShape::Soft;
+    quad.blend = engine::SpriteBlend::Additive;
+    // Lights the scene for the flash's few frames; nothing is lit between shots.
+    auto& light = flash.addComponent<engine::PointLight>();
+    light.color = {motion.flashColor.r, motion.flashColor.g, motion.flashColor.b, 1};
+    light.intensity = motion.flashLightIntensity;
+    light.range = motion.flashLightRange;
     flash.setActive(false);
     return flash;
 }

@@ -16,7 +16,7 @@ class WeaponModelBuilder {
 public:
     static engine::GameObject& build(engine::GameObject& parent, const WeaponModels::Model& model,
                                      const std::string& name = "Model");
-    // The brief bright flash at the model's muzzle, switched off until a round is fired.
+    // The brief bright flash at the model's muzzle, with its light, switched off until a round is fired.
     static engine::GameObject& buildFlash(engine::GameObject& model, const WeaponModels::Model& look,
                                           const WeaponModels::Motion& motion);
 

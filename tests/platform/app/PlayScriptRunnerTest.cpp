@@ -1,5 +1,7 @@
 #include "platform/app/PlayScriptRunner.h"
 
+#include "platform/app/LabelAim.h"
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSource.h"
@@ -150,6 +152,40 @@ TEST_F(PlayScriptRunnerTest, ControlsAreHeldThroughTheTouchKit) {
     engine.step(frameSeconds);
     EXPECT_FALSE(kit.controls().buttonHeld(names::fire)) << "released";
     EXPECT_FLOAT_EQ(kit.controls().axis(names::lookHorizontal), 2) << "an axis stays until set again";
+}
+
+TEST_F(PlayScriptRunnerTest, AimTurnsTheViewTowardsTheNearestShownLabelUntilAimOff) {
+    namespace names = engine::touch::names;
+    const auto label = [&](const std::string& text, float x) -> GameObject& {
+        GameObject& o = engine.createObject(text + std::to_string(static_cast<int>(x)), &menu);
+        o.transform().setLocalPosition({x, 700, 0});
+        o.addComponent<engine::Text>().text = text;
+        return o;
+    };
+    GameObject& right = label("ENEMY", 960 + 40);
+    label("ENEMY", 960 - 300);
+    GameObject& hidden = label("ENEMY", 960 - 5);
+    hidden.setActive(false);
+    label("PLAZA", 960 + 2);
+    PlayScriptRunner runner(engine, PlayScript::parse("aim ENEMY\nwait 1\naim-off\n", "t.play"), false);
+    const auto look = [&] {
+        source.state.beginFrame();
+        runner.beforeFrame();
+        // Set controls count from the frame's step on.
+        engine.step(frameSeconds);
+        return kit.controls().axis(names::lookHorizontal);
+    };
+    EXPECT_FLOAT_EQ(look(), 40 / engine::LabelAim::fullTurnPixels) << "the nearest shown one, to the right";
+    right.transform().setLocalPosition({960 + 500, 700, 0});
+    EXPECT_FLOAT_EQ(look(), -engine::LabelAim::mostAxis) << "now the left one is nearer; a full turn at most";
+    menu.setActive(false);
+    EXPECT_FLOAT_EQ(look(), 0) << "with none shown the view rests";
+    menu.setActive(true);
+    while (!runner.finished()) {
+        look();
+    }
+    EXPECT_FLOAT_EQ(kit.controls().axis(names::lookHorizontal), 0) << "aim-off lets go";
+    EXPECT_FLOAT_EQ(look(), 0);
 }
 
 TEST_F(PlayScriptRunnerTest, ExpectTextComparesTheLabel) {

@@ -66,6 +66,8 @@ TEST(PlayScript, ABadLineIsNamedWithItsStepAndReason) {
         {"expect-text", "s.play:2: expect-text: needs an object path and the text"},
         {"screenshot", "s.play:2: screenshot: needs a file name"},
         {"quit now", "s.play:2: quit: takes nothing, not \"now\""},
+        {"aim", "s.play:2: aim: needs the text of the label to aim at"},
+        {"aim-off ENEMY", "s.play:2: aim-off: takes nothing, not \"ENEMY\""},
     };
     for (const Case& c : cases) {
         try {

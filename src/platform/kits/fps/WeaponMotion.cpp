@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/kits/fps/PlayerEventHandler.h"
 #include "platform/kits/fps/Weapon.h"
+#include "platform/render/PointLight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +50,10 @@ void WeaponMotion::onLateUpdate() {
         kick_ = 1;
         flashLeft_ = flashSeconds;
         showFlash(true);
+        if (auto* light = flash ? flash->getComponent<PointLight>() : nullptr) {
+            // Lit for the flash's few frames, fading out by the time the flash goes.
+            light->flash(flashSeconds);
+        }
     } else {
         kick_ *= recoverSeconds > 0 ? std::exp(-dt / recoverSeconds) : 0.0f;
         flashLeft_ -= dt;
@@ -74,8 +79,7 @@ void WeaponMotion::pose() {
 }
 
 void WeaponMotion::showFlash(bool on) {
-    // The flash's light (a point light of the renderer) belongs on this object: it comes and
-    // goes with the flash.
+    // A point light on the flash's object comes and goes with it.
     if (flash && flash->activeSelf() != on) {
         flash->setActive(on);
     }

@@ -10,7 +10,8 @@ namespace engine::fps {
 class Weapon;
 
 // How a weapon in hand moves, on the weapon's object: every round kicks its model back and up
-// and flashes at the muzzle; the kick settles back; while the player reloads it the model is
+// and flashes at the muzzle (a PointLight on the flash's object is flashed along, so each shot
+// lights the scene for flashSeconds); the kick settles back; while the player reloads it the model is
 // lowered and tilted and raised again over the weapon's reload time. The model moves about the
 // pose it had at this behaviour's first frame.
 class WeaponMotion : public Behaviour {
