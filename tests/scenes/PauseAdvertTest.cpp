@@ -1,4 +1,5 @@
 #include "ads/MediationSettings.h"
+#include "platform/kits/fps/FpCamera.h"
 #include "platform/core/Scene.h"
 #include "platform/kits/adservices/VideoAdService.h"
 #include "store/PrefKeys.h"
@@ -28,6 +29,9 @@ protected:
         playChapter0(0);
         MediationSettings::startMediation(engine, true);
         runUntilArmed();
+        // Away from the enemies: the crosshair's automatic fire and its kill camera stay out of
+        // what these tests look at.
+        find("PlayerCamera").getComponent<engine::fps::FpCamera>()->setLook(180, 0);
     }
     static MediationWrapper& ads() { return MediationWrapper::instance(); }
     // The advert's own close button, as the player presses it.

@@ -51,8 +51,11 @@ protected:
     std::vector<engine::Decal*> shownHoles() {
         std::vector<engine::Decal*> out;
         for (const auto& root : engine.scenes().active().roots()) {
+            // The scene's painted posters are decals too; a hole is a copy of "BulletHole".
             for (engine::Decal* d : root->getComponentsInChildren<engine::Decal>()) {
-                out.push_back(d);
+                if (d->gameObject().name().starts_with("BulletHole")) {
+                    out.push_back(d);
+                }
             }
         }
         return out;
