@@ -17,7 +17,6 @@ void Enemy::onCreate() {
         Myself = &gameObject();
     }
     controller_ = gameObject().getComponent<engine::CharacterController>();
-    record_ = gameObject().getComponent<DamageManager>();
     fade(IdlePose);
 }
 
@@ -49,6 +48,9 @@ bool Enemy::probeGround() const {
 }
 
 void Enemy::onUpdate() {
+    if (!record_) {
+        record_ = gameObject().getComponent<DamageManager>();
+    }
     if (timethink <= 0) {
         think();
     } else {
