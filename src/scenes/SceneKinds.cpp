@@ -18,6 +18,8 @@
 #include "scenes/builders/ConsentSceneBuilder.h"
 #include "scenes/builders/MainMenuSceneBuilder.h"
 #include "scenes/builders/ReservedSceneBuilder.h"
+#include "scenes/builders/SniperGameplayBuilder.h"
+#include "scenes/SniperLevelsContent.h"
 #include "scenes/builders/SplashSceneBuilder.h"
 
 #include <array>
@@ -71,7 +73,7 @@ engine::SceneBuilder prepareConsent(const std::filesystem::path& contentFile) {
 const std::array kinds{
     SceneKind{SceneKinds::consent, &prepareConsent},
     SceneKind{SceneKinds::secondModeMenu, &prepare<ReservedSceneContent, &ReservedSceneBuilder::build>},
-    SceneKind{SceneKinds::secondModeGameplay, &prepare<ReservedSceneContent, &ReservedSceneBuilder::build>},
+    SceneKind{SceneKinds::secondModeGameplay, &prepare<SniperLevelsContent, &SniperGameplayBuilder::build>},
     SceneKind{SceneKinds::splash, &prepare<SplashContent, &SplashSceneBuilder::build>},
     SceneKind{SceneKinds::mainMenu, &prepare<MainMenuContent, &MainMenuSceneBuilder::build>},
     SceneKind{SceneKinds::chapter, &prepareChapter},

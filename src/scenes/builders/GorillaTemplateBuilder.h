@@ -1,0 +1,31 @@
+#pragma once
+
+#include "scenes/SniperLevelsContent.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+} // namespace engine
+
+namespace vantrel {
+
+// A gorilla template, switched off: a figure of boxes with a body and a head shape that bullets
+// strike (Hit_Body, Hit_Head), its damage record, its indicator and either a wave mover with a
+// walking agent (released by a level) or the roaming walker (kept by an area spawner).
+class GorillaTemplateBuilder {
+public:
+    enum class Kind { SniperWave, AssaultWave, Roamer };
+
+    static constexpr float headDamageMult = 2.0f;
+    static constexpr float bodyDamageMult = 1.0f;
+
+    static engine::GameObject& build(engine::Scene& scene, const std::string& name,
+                                     const SniperLevelsContent::Gorilla& gorilla, Kind kind);
+
+    GorillaTemplateBuilder() = delete;
+
+private:
+    static void buildFigure(engine::GameObject& root, const SniperLevelsContent::Gorilla& gorilla);
+};
+
+} // namespace vantrel
