@@ -49,7 +49,8 @@ engine::Routine GameSceneManager::dialogRoutine() {
     setActive(SkipButton, true);
     co_await engine::WaitSeconds{conversationAfterSkip};
     const int index = conversationIndex(GameConstants::levelSelected, GameConstants::modeSelected);
-    if (DCOS && index >= 0 && static_cast<std::size_t>(index) < MC1.size()) {
+    // A skip before the conversation began has put the writer away for good.
+    if (DCOS && DCOS->gameObject().activeInHierarchy() && index >= 0 && static_cast<std::size_t>(index) < MC1.size()) {
         DCOS->StartConversation(MC1[static_cast<std::size_t>(index)], *this);
     }
 }
