@@ -6,16 +6,18 @@
 #include "platform/kits/touch/ControlNames.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SceneLighting.h"
 #include "scenes/builders/ArenaBuilder.h"
 #include "scenes/builders/GorillaTemplateBuilder.h"
-#include "scenes/builders/MenuWidgets.h"
 #include "scenes/builders/SniperGameplayParts.h"
 #include "scenes/builders/SniperHudBuilder.h"
 #include "scenes/builders/SniperIntroBuilder.h"
 #include "scenes/builders/SniperLevelBuilder.h"
 #include "scenes/builders/SniperRigBuilder.h"
 #include "scenes/runtime/ControlActions.h"
+#include "scenes/runtime/TouchInputInstaller.h"
 #include "store/GameConstants.h"
 
 #include <string>
@@ -36,12 +38,21 @@ void SniperGameplayBuilder::build(engine::Scene& scene, const SniperLevelsConten
 }
 
 void SniperGameplayBuilder::buildServices(engine::Scene& scene, const SniperLevelsContent& content) {
-    MenuWidgets::sceneServices(scene, content.colors);
+    // The first root: the touch kit's installer, before anything of the scene switches on.
+    scene.createObject("SceneServices").addComponent<TouchInputInstaller>();
     if (engine::PhysicsWorld::of(scene.engine()) == nullptr) {
         engine::PhysicsWorld::createIn(scene);
     } else {
         engine::Log::error("gameplay scene: the engine already has a physics world; this scene uses that one");
     }
+    // A clear afternoon over the hunting grounds: a sky gradient, and a sun from the south-west.
+    auto& sky = scene.createObject("Lighting").addComponent<engine::SceneLighting>();
+    sky.skyColor = {0.62f, 0.74f, 0.86f, 1};
+    sky.zenithColor = {0.32f, 0.5f, 0.78f, 1};
+    sky.ambientColor = {0.42f, 0.44f, 0.46f, 1};
+    engine::GameObject& sun = scene.createObject("Sun");
+    sun.transform().setEulerAngles({42, -120, 0});
+    sun.addComponent<engine::Light>().intensity = 0.9f;
     const SniperLevelsContent::Box& g = content.ground;
     engine::GameObject& ground = scene.createObject("Ground");
     ground.setTag(ArenaBuilder::sceneryTag);

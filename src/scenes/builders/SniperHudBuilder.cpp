@@ -10,6 +10,9 @@
 #include "scenes/builders/MenuWidgets.h"
 #include "scenes/builders/SniperGameplayParts.h"
 #include "scenes/builders/UiFactory.h"
+#include "combat/FPSInputController.h"
+#include "platform/ui/Slider.h"
+#include "scenes/runtime/ControlActions.h"
 #include "scenes/runtime/ScopeOverlay.h"
 
 namespace vantrel {
@@ -46,6 +49,27 @@ void SniperHudBuilder::buildControls(engine::GameObject& canvas, SniperGameplayP
     touchButton(group, "ZoomButton", names::zoom, 1500, 170, 130, "ZOOM");
     touchButton(group, "ReloadButton", names::reload, 1800, 560, 130, "RELOAD");
     touchButton(group, "PauseButton", names::pause, 1840, 1010, 100, "II");
+    buildZoomSlider(group, parts);
+}
+
+void SniperHudBuilder::buildZoomSlider(engine::GameObject& group, SniperGameplayParts& parts) {
+    auto& slider = UiFactory::node(group, "ZoomSlider", {120, 560}).addComponent<engine::Slider>();
+    slider.size = {60, 520};
+    slider.maxValue = static_cast<float>(zoomSteps);
+    const engine::Ref<FPSInputController> controller = parts.playerCamera->gameObject().getComponent<FPSInputController>();
+    const engine::Ref<engine::Slider> zoom = &slider;
+    slider.addListener([controller, zoom](float) {
+        if (controller && zoom) {
+            controller->SliderToZoom(*zoom);
+        }
+    });
+    controller->mainSlider = &slider;
+    // The zoom control (Z, a controller's shoulder) puts the scope up at its first step or away.
+    group.addComponent<ControlActions>().bind(std::string(names::zoom), [zoom] {
+        if (zoom) {
+            zoom->setValue(zoom->value() > 0 ? 0.0f : 1.0f);
+        }
+    });
 }
 
 void SniperHudBuilder::touchButton(engine::GameObject& group, const std::string& name, std::string_view control,

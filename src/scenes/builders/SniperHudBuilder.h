@@ -24,7 +24,11 @@ public:
     SniperHudBuilder() = delete;
 
 private:
+    // The scope's magnification steps the slider passes through (its 0 is the scope put away).
+    static constexpr int zoomSteps = 3;
+
     static void buildControls(engine::GameObject& canvas, SniperGameplayParts& parts);
+    static void buildZoomSlider(engine::GameObject& group, SniperGameplayParts& parts);
     static void buildIndicators(engine::GameObject& canvas, SniperGameplayParts& parts);
     static void buildPanels(engine::GameObject& canvas, const SniperLevelsContent& content, SniperGameplayParts& parts);
     static engine::GameObject& panel(engine::GameObject& canvas, const std::string& name, const std::string& title,

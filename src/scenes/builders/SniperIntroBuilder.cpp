@@ -15,6 +15,7 @@
 #include "scenes/builders/SniperLevelBuilder.h"
 #include "scenes/builders/UiFactory.h"
 #include "scenes/runtime/ChatColumn.h"
+#include "scenes/runtime/HideOnEnable.h"
 #include "sniper/DialogCreatorObjSecript.h"
 #include "sniper/GameSceneManager.h"
 #include "sniper/animResponserScriptPlayer.h"
@@ -87,6 +88,11 @@ void SniperIntroBuilder::build(engine::Scene& scene, const SniperLevelsContent& 
         intro.MC1.push_back(level.conversation);
     }
     buildUi(*parts.canvas, content, intro);
+    for (auto* levelsOfMode : {&parts.manager->leveObjSniper, &parts.manager->leveObjAssault}) {
+        for (const auto& level : *levelsOfMode) {
+            level->addComponent<HideOnEnable>().hide = {parts.canvas->findChild("Intro")};
+        }
+    }
     buildParachute(scene, intro);
     buildAeroPlane(scene, intro);
     object.setActive(true);

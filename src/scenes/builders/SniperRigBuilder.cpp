@@ -64,7 +64,7 @@ engine::GameObject& SniperRigBuilder::buildBullet(engine::Scene& scene, float da
 void SniperRigBuilder::buildRifle(engine::GameObject& camera, engine::GameObject& bullet) {
     const std::vector<std::string> row = rifleStats();
     auto& rifle = camera.scene().createObject("Rifle", &camera).addComponent<engine::sniperkit::SniperGun>();
-    rifle.gameObject().transform().setLocalPosition({0.25f, -0.2f, 0.5f});
+    rifle.gameObject().transform().setLocalPosition({0.2f, -0.18f, 0.7f});
     rifle.magazineSize = static_cast<int>(stat(row, 5));
     rifle.loadedRounds = rifle.magazineSize;
     rifle.spareRounds = rifle.magazineSize * spareMagazines;
@@ -82,7 +82,7 @@ void SniperRigBuilder::buildRifle(engine::GameObject& camera, engine::GameObject
     auto& mesh = camera.scene().createObject("Barrel", &rifle.gameObject()).addComponent<engine::MeshRenderer>();
     mesh.mesh = engine::MeshKind::Box;
     mesh.color = {0.15f, 0.15f, 0.17f, 1};
-    mesh.gameObject().transform().setLocalScale({0.06f, 0.08f, 0.9f});
+    mesh.gameObject().transform().setLocalScale({0.04f, 0.05f, 0.7f});
 }
 
 void SniperRigBuilder::build(engine::Scene& scene, SniperGameplayParts& parts) {
