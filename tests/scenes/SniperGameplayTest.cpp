@@ -177,6 +177,27 @@ TEST_F(SniperGameplay, AssaultLevelZeroUsesItsOwnLevelAndConversation) {
     EXPECT_EQ(GameConstants::getSniperLevel(), 0);
 }
 
+TEST_F(SniperGameplay, PlayAfterTheConversationRunsTheJumpThenTheDescent) {
+    choose(0, 2);
+    EXPECT_EQ(find("LevelText").getComponent<engine::Text>()->text, "LEVEL 3");
+    runFrames(static_cast<int>(30 / frame));
+    ASSERT_TRUE(find("PlayButton").activeInHierarchy()) << "the conversation has been typed";
+    EXPECT_FALSE(find("SkipButton").activeInHierarchy());
+    find("PlayButton").getComponent<engine::Button>()->click();
+    runFrames(static_cast<int>(1 / frame));
+    EXPECT_FALSE(find("Parachute").activeSelf()) << "the jumper is still on the way out";
+    EXPECT_TRUE(find("AeroPlane").activeSelf());
+    runFrames(static_cast<int>(2 / frame));
+    EXPECT_TRUE(find("Parachute").activeSelf()) << "the jump's last frame opened the parachute";
+    EXPECT_FALSE(find("AeroPlane").activeSelf());
+    const GameObject& level = *manager().leveObjSniper[2];
+    for (int i = 0; i < 2000 && !level.activeSelf(); ++i) {
+        runFrames(1);
+    }
+    EXPECT_TRUE(level.activeSelf());
+    EXPECT_FALSE(find("Intro").activeSelf()) << "the intro's texts and buttons are put away";
+}
+
 TEST_F(SniperGameplay, HomeFromThePauseOpensTheModesMenuUnfrozen) {
     choose(0, 0);
     const GameObject& level = *manager().leveObjSniper[0];
