@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Billboard.h"
 #include "platform/render/MeshRenderer.h"
 #include "sniper/DamageManager.h"
 #include "sniper/Enemy.h"
@@ -53,17 +54,28 @@ engine::GameObject& GorillaTemplateBuilder::build(engine::Scene& scene, const st
     root.setTag("Enemy");
     buildFigure(root, gorilla);
 
+    // What a strike leaves for a moment: a red puff where the bullet went in.
+    engine::GameObject& puff = scene.createObject("BloodPuff", &root);
+    auto& drop = puff.addComponent<engine::Billboard>();
+    drop.color = {0.7f, 0.05f, 0.04f, 1};
+    drop.size = {0.35f, 0.35f};
+    puff.setActive(false);
+
     engine::GameObject& body = scene.createObject("BodyShape", &root);
     body.addComponent<engine::BoxCollider>(engine::Vec3{1.3f, 1.8f, 0.9f}, engine::Vec3{0, 0.9f, 0});
     auto& bodyHit = body.addComponent<Hit_Body>();
     bodyHit.DamageMult = bodyDamageMult;
     bodyHit.rootObject = &root;
+    bodyHit.impactEffect = &puff;
+    bodyHit.impactEffectLifetime = puffSeconds;
     engine::GameObject& head = scene.createObject("HeadShape", &root);
     head.transform().setLocalPosition({0, 2.0f, 0});
     head.addComponent<engine::SphereCollider>(0.35f);
     auto& headHit = head.addComponent<Hit_Head>();
     headHit.DamageMult = headDamageMult;
     headHit.rootObject = &root;
+    headHit.impactEffect = &puff;
+    headHit.impactEffectLifetime = puffSeconds;
     auto& headMesh = scene.createObject("Head", &head).addComponent<engine::MeshRenderer>();
     headMesh.mesh = engine::MeshKind::Sphere;
     headMesh.color = gorilla.fur;
@@ -79,6 +91,8 @@ engine::GameObject& GorillaTemplateBuilder::build(engine::Scene& scene, const st
     if (kind == Kind::Roamer) {
         auto& walker = root.addComponent<Enemy>();
         walker.Speed = gorilla.walkSpeed;
+        // The roaming grounds are flat and the copies are dropped onto them: no fall to take.
+        walker.GravityMult = 0;
         return root;
     }
     root.addComponent<WalkAgent>();

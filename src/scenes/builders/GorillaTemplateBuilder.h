@@ -18,6 +18,7 @@ public:
 
     static constexpr float headDamageMult = 2.0f;
     static constexpr float bodyDamageMult = 1.0f;
+    static constexpr float puffSeconds = 0.4f;
 
     static engine::GameObject& build(engine::Scene& scene, const std::string& name,
                                      const SniperLevelsContent::Gorilla& gorilla, Kind kind);

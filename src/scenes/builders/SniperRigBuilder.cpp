@@ -57,6 +57,14 @@ engine::GameObject& SniperRigBuilder::buildBullet(engine::Scene& scene, float da
     auto& tracer = object.addComponent<engine::Billboard>();
     tracer.color = {1, 0.9f, 0.6f, 1};
     tracer.size = {0.05f, 0.05f};
+    // The kit's standard impact on scenery: a puff of dust.
+    engine::GameObject& dust = scene.createObject("BulletImpact");
+    auto& puff = dust.addComponent<engine::Billboard>();
+    puff.color = {0.75f, 0.7f, 0.6f, 1};
+    puff.size = {0.3f, 0.3f};
+    dust.setActive(false);
+    bullet.impactEffect = &dust;
+    bullet.impactEffectLifetime = 0.5f;
     object.setActive(false);
     return object;
 }
