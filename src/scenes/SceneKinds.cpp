@@ -18,6 +18,7 @@
 #include "scenes/builders/ConsentSceneBuilder.h"
 #include "scenes/builders/MainMenuSceneBuilder.h"
 #include "scenes/builders/ReservedSceneBuilder.h"
+#include "scenes/builders/GorillaTemplateBuilder.h"
 #include "scenes/builders/SniperGameplayBuilder.h"
 #include "scenes/SniperLevelsContent.h"
 #include "scenes/builders/SplashSceneBuilder.h"
@@ -63,6 +64,14 @@ engine::SceneBuilder prepareChapter(const std::filesystem::path& contentFile) {
     };
 }
 
+// The second mode's gameplay also wears the gorillas' character file beside its content.
+engine::SceneBuilder prepareSniperGameplay(const std::filesystem::path& contentFile) {
+    auto content = std::make_shared<const SniperLevelsContent>(SniperLevelsContent::load(contentFile));
+    auto gorilla = std::make_shared<const engine::CharacterAsset>(
+        engine::CharacterAssetReader::load(contentFile.parent_path() / GorillaTemplateBuilder::gorillaFile));
+    return [content, gorilla](engine::Scene& scene) { SniperGameplayBuilder::build(scene, *content, *gorilla); };
+}
+
 // The consent dialog's links open deployment addresses, read from the same folder.
 engine::SceneBuilder prepareConsent(const std::filesystem::path& contentFile) {
     const DeploymentLinks links = DeploymentLinks::load(contentFile.parent_path() / DeploymentLinks::fileName);
@@ -73,7 +82,7 @@ engine::SceneBuilder prepareConsent(const std::filesystem::path& contentFile) {
 const std::array kinds{
     SceneKind{SceneKinds::consent, &prepareConsent},
     SceneKind{SceneKinds::secondModeMenu, &prepare<ReservedSceneContent, &ReservedSceneBuilder::build>},
-    SceneKind{SceneKinds::secondModeGameplay, &prepare<SniperLevelsContent, &SniperGameplayBuilder::build>},
+    SceneKind{SceneKinds::secondModeGameplay, &prepareSniperGameplay},
     SceneKind{SceneKinds::splash, &prepare<SplashContent, &SplashSceneBuilder::build>},
     SceneKind{SceneKinds::mainMenu, &prepare<MainMenuContent, &MainMenuSceneBuilder::build>},
     SceneKind{SceneKinds::chapter, &prepareChapter},

@@ -1,3 +1,4 @@
+#include "platform/anim/ClipPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -102,7 +103,7 @@ protected:
     }
     void aimAtHead(const GameObject& gorilla) {
         GameObject& eye = find("ScopeCamera");
-        const engine::Vec3 to = gorilla.transform().position() + engine::Vec3{0, 2.0f, 0} - eye.transform().position();
+        const engine::Vec3 to = gorilla.findChild("HeadShape")->transform().position() - eye.transform().position();
         constexpr float degrees = 180.0f / std::numbers::pi_v<float>;
         eye.getComponent<engine::sniperkit::CameraController>()->setLook(
             std::atan2(to.x, to.z) * degrees, -std::atan2(to.y, std::sqrt(to.x * to.x + to.z * to.z)) * degrees);
@@ -116,6 +117,13 @@ protected:
             runFrames(1);
         }
         ASSERT_TRUE(level.activeSelf());
+    }
+    bool runUntilReleased(const GameObject& level) {
+        for (int i = 0; i < 600 && livingGorilla(level) == nullptr; ++i) {
+            runFrames(1);
+        }
+        runFrames(1);
+        return livingGorilla(level) != nullptr;
     }
     // Shoots every released gorilla until the level's end is booked or `seconds` pass.
     void hunt(const GameObject& level, float seconds) {
@@ -144,6 +152,10 @@ TEST_F(SniperGameplay, SniperLevelZeroPlaysFromTheIntroToItsRewardAndProgress) {
     const auto& script = *level.getComponent<WaveLevelScript>();
     EXPECT_TRUE(find("SniperPlayer").activeSelf());
     EXPECT_TRUE(find("SniperControls").activeSelf());
+    ASSERT_TRUE(runUntilReleased(level));
+    const auto* clips = livingGorilla(level)->findChild("Figure")->getComponent<engine::ClipPlayer>();
+    ASSERT_NE(clips, nullptr);
+    EXPECT_EQ(clips->currentClip(), "Run") << "a released gorilla runs at the player from afar";
     hunt(level, 100);
     EXPECT_EQ(script.killed(), script.enemycount);
     EXPECT_FALSE(find("LevelFail").activeSelf());

@@ -6,7 +6,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Billboard.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/anim/CharacterAsset.h"
+#include "platform/anim/ClipPlayer.h"
+#include "platform/anim/FigureBuilder.h"
 #include "sniper/DamageManager.h"
 #include "sniper/Enemy.h"
 #include "sniper/EnemyAIScript.h"
@@ -17,42 +19,23 @@
 
 namespace vantrel {
 
-namespace {
-
-struct Part {
-    const char* name;
-    engine::Vec3 at;
-    engine::Vec3 size;
-    float shade;
-};
-
-// A broad, stooped figure about 2 units tall.
-constexpr Part figure[] = {
-    {"Legs", {0, 0.45f, 0}, {0.9f, 0.9f, 0.6f}, 0.8f},   {"Chest", {0, 1.35f, 0.05f}, {1.3f, 0.9f, 0.8f}, 1.0f},
-    {"ArmLeft", {-0.85f, 1.0f, 0.1f}, {0.35f, 1.3f, 0.35f}, 0.9f},
-    {"ArmRight", {0.85f, 1.0f, 0.1f}, {0.35f, 1.3f, 0.35f}, 0.9f},
-    {"Face", {0, 2.0f, 0.3f}, {0.4f, 0.3f, 0.1f}, 0.55f},
-};
-
-} // namespace
-
-void GorillaTemplateBuilder::buildFigure(engine::GameObject& root, const SniperLevelsContent::Gorilla& gorilla) {
-    for (const Part& p : figure) {
-        engine::GameObject& shape = root.scene().createObject(p.name, &root);
-        shape.transform().setLocalPosition(p.at);
-        shape.transform().setLocalScale(p.size);
-        auto& mesh = shape.addComponent<engine::MeshRenderer>();
-        mesh.mesh = engine::MeshKind::Box;
-        mesh.color = {gorilla.fur.r * p.shade, gorilla.fur.g * p.shade, gorilla.fur.b * p.shade, 1};
-    }
+void GorillaTemplateBuilder::buildFigure(engine::GameObject& root, const SniperLevelsContent::Gorilla& gorilla,
+                                         const engine::CharacterAsset& look) {
+    engine::FigureDefinition figure = look.figure;
+    figure.palette["fur"] = gorilla.fur;
+    engine::GameObject& body = engine::FigureBuilder::build(root.scene(), figure, "Figure", &root);
+    auto& clips = body.addComponent<engine::ClipPlayer>();
+    clips.setClips(look.clips);
+    clips.playOnStart = "Idle";
 }
 
 engine::GameObject& GorillaTemplateBuilder::build(engine::Scene& scene, const std::string& name,
-                                                  const SniperLevelsContent::Gorilla& gorilla, Kind kind) {
+                                                  const SniperLevelsContent::Gorilla& gorilla,
+                                                  const engine::CharacterAsset& look, Kind kind) {
     engine::GameObject& root = scene.createObject(name);
     root.setActive(false);
     root.setTag("Enemy");
-    buildFigure(root, gorilla);
+    buildFigure(root, gorilla, look);
 
     // What a strike leaves for a moment: a red puff where the bullet went in.
     engine::GameObject& puff = scene.createObject("BloodPuff", &root);
@@ -62,29 +45,26 @@ engine::GameObject& GorillaTemplateBuilder::build(engine::Scene& scene, const st
     puff.setActive(false);
 
     engine::GameObject& body = scene.createObject("BodyShape", &root);
-    body.addComponent<engine::BoxCollider>(engine::Vec3{1.3f, 1.8f, 0.9f}, engine::Vec3{0, 0.9f, 0});
+    // Around the stooped figure: hips at 0.8, shoulders forward of them, the head out in front.
+    body.addComponent<engine::BoxCollider>(engine::Vec3{1.1f, 1.5f, 1.1f}, engine::Vec3{0, 0.75f, 0.3f});
     auto& bodyHit = body.addComponent<Hit_Body>();
     bodyHit.DamageMult = bodyDamageMult;
     bodyHit.rootObject = &root;
     bodyHit.impactEffect = &puff;
     bodyHit.impactEffectLifetime = puffSeconds;
     engine::GameObject& head = scene.createObject("HeadShape", &root);
-    head.transform().setLocalPosition({0, 2.0f, 0});
-    head.addComponent<engine::SphereCollider>(0.35f);
+    head.transform().setLocalPosition({0, 1.36f, 0.85f});
+    head.addComponent<engine::SphereCollider>(0.26f);
     auto& headHit = head.addComponent<Hit_Head>();
     headHit.DamageMult = headDamageMult;
     headHit.rootObject = &root;
     headHit.impactEffect = &puff;
     headHit.impactEffectLifetime = puffSeconds;
-    auto& headMesh = scene.createObject("Head", &head).addComponent<engine::MeshRenderer>();
-    headMesh.mesh = engine::MeshKind::Sphere;
-    headMesh.color = gorilla.fur;
-    headMesh.gameObject().transform().setLocalScale({0.7f, 0.7f, 0.7f});
 
     auto& record = root.addComponent<DamageManager>();
     record.hp = gorilla.hp;
     record.Score = gorilla.score;
-    record.deadAnimation = {"Death Back", "Death Head"};
+    record.deadAnimation = {"Death Body", "Death Head"};
     record.hitAnimation = {"Hit Left", "Hit Right", "Hit Front", "Hit Back"};
     root.addComponent<enemyNaviagtorScript>();
 

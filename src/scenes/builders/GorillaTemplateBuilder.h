@@ -5,11 +5,13 @@
 namespace engine {
 class GameObject;
 class Scene;
+struct CharacterAsset;
 } // namespace engine
 
 namespace vantrel {
 
-// A gorilla template, switched off: a figure of boxes with a body and a head shape that bullets
+// A gorilla template, switched off: the jointed figure of the gorilla character file in its fur,
+// playing its clips by name, with a body and a head shape that bullets
 // strike (Hit_Body, Hit_Head), its damage record, its indicator and either a wave mover with a
 // walking agent (released by a level) or the roaming walker (kept by an area spawner).
 class GorillaTemplateBuilder {
@@ -19,14 +21,17 @@ public:
     static constexpr float headDamageMult = 2.0f;
     static constexpr float bodyDamageMult = 1.0f;
     static constexpr float puffSeconds = 0.4f;
+    static constexpr const char* gorillaFile = "anim/gorilla.json";
 
     static engine::GameObject& build(engine::Scene& scene, const std::string& name,
-                                     const SniperLevelsContent::Gorilla& gorilla, Kind kind);
+                                     const SniperLevelsContent::Gorilla& gorilla, const engine::CharacterAsset& look,
+                                     Kind kind);
 
     GorillaTemplateBuilder() = delete;
 
 private:
-    static void buildFigure(engine::GameObject& root, const SniperLevelsContent::Gorilla& gorilla);
+    static void buildFigure(engine::GameObject& root, const SniperLevelsContent::Gorilla& gorilla,
+                            const engine::CharacterAsset& look);
 };
 
 } // namespace vantrel

@@ -24,7 +24,8 @@
 
 namespace vantrel {
 
-void SniperGameplayBuilder::build(engine::Scene& scene, const SniperLevelsContent& content) {
+void SniperGameplayBuilder::build(engine::Scene& scene, const SniperLevelsContent& content,
+                                  const engine::CharacterAsset& gorilla) {
     SniperGameplayParts parts;
     buildServices(scene, content);
     buildManager(scene, parts);
@@ -32,7 +33,7 @@ void SniperGameplayBuilder::build(engine::Scene& scene, const SniperLevelsConten
     SniperHudBuilder::build(scene, content, parts);
     parts.manager->SniperController = parts.controls;
     parts.manager->AssaultController = parts.controls;
-    buildGorillas(scene, content, parts);
+    buildGorillas(scene, content, gorilla, parts);
     SniperLevelBuilder::build(scene, content, parts);
     SniperIntroBuilder::build(scene, content, parts);
 }
@@ -85,12 +86,12 @@ void SniperGameplayBuilder::buildManager(engine::Scene& scene, SniperGameplayPar
 }
 
 void SniperGameplayBuilder::buildGorillas(engine::Scene& scene, const SniperLevelsContent& content,
-                                          SniperGameplayParts& parts) {
+                                          const engine::CharacterAsset& look, SniperGameplayParts& parts) {
     using Kind = GorillaTemplateBuilder::Kind;
     for (const auto& [name, gorilla] : content.gorillas) {
-        parts.sniperGorillas.emplace(name, &GorillaTemplateBuilder::build(scene, name, gorilla, Kind::SniperWave));
-        parts.assaultGorillas.emplace(name, &GorillaTemplateBuilder::build(scene, name, gorilla, Kind::AssaultWave));
-        parts.roamers.emplace(name, &GorillaTemplateBuilder::build(scene, name, gorilla, Kind::Roamer));
+        parts.sniperGorillas.emplace(name, &GorillaTemplateBuilder::build(scene, name, gorilla, look, Kind::SniperWave));
+        parts.assaultGorillas.emplace(name, &GorillaTemplateBuilder::build(scene, name, gorilla, look, Kind::AssaultWave));
+        parts.roamers.emplace(name, &GorillaTemplateBuilder::build(scene, name, gorilla, look, Kind::Roamer));
     }
 }
 

@@ -4,7 +4,8 @@
 
 namespace engine {
 class Scene;
-}
+struct CharacterAsset;
+} // namespace engine
 
 namespace vantrel {
 
@@ -15,14 +16,16 @@ struct SniperGameplayParts;
 // screens, the player, the gorilla templates, every level, and the intro that starts the chosen one.
 class SniperGameplayBuilder {
 public:
-    static void build(engine::Scene& scene, const SniperLevelsContent& content);
+    // `gorilla`: the gorillas' figure, clips and machines.
+    static void build(engine::Scene& scene, const SniperLevelsContent& content, const engine::CharacterAsset& gorilla);
 
     SniperGameplayBuilder() = delete;
 
 private:
     static void buildServices(engine::Scene& scene, const SniperLevelsContent& content);
     static void buildManager(engine::Scene& scene, SniperGameplayParts& parts);
-    static void buildGorillas(engine::Scene& scene, const SniperLevelsContent& content, SniperGameplayParts& parts);
+    static void buildGorillas(engine::Scene& scene, const SniperLevelsContent& content,
+                              const engine::CharacterAsset& gorilla, SniperGameplayParts& parts);
 };
 
 } // namespace vantrel

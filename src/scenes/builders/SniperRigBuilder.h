@@ -16,7 +16,8 @@ struct SniperGameplayParts;
 class SniperRigBuilder {
 public:
     static constexpr const char* playerTag = "Player";
-    static constexpr float eyeHeight = 1.7f;
+    // Kneeling behind the scope.
+    static constexpr float eyeHeight = 1.1f;
 
     static void build(engine::Scene& scene, SniperGameplayParts& parts);
 
