@@ -3,9 +3,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/InputSource.h"
+#include "platform/kits/bullettime/Bullet.h"
 #include "platform/kits/sniperkit/CameraController.h"
 #include "platform/kits/sniperkit/GunHandler.h"
 #include "platform/kits/sniperkit/SniperGun.h"
+#include "platform/core/Camera.h"
+#include "platform/kits/touch/ControlNames.h"
+#include "platform/kits/touch/Controls.h"
 #include "platform/kits/touch/TouchInput.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Button.h"
@@ -208,6 +212,49 @@ TEST_F(SniperGameplay, PlayAfterTheConversationRunsTheJumpThenTheDescent) {
     }
     EXPECT_TRUE(level.activeSelf());
     EXPECT_FALSE(find("Intro").activeSelf()) << "the intro's texts and buttons are put away";
+}
+
+TEST_F(SniperGameplay, TheZoomControlPutsTheScopeUpWithTheRiflesNarrowerView) {
+    choose(0, 0);
+    skipToLevel(*manager().leveObjSniper[0]);
+    auto& guns = *find("ScopeCamera").getComponent<engine::sniperkit::GunHandler>();
+    const auto& camera = *find("ScopeCamera").getComponent<engine::Camera>();
+    const float normal = camera.fieldOfView;
+    engine::touch::TouchInput::find(engine)->controls().tapButton(engine::touch::names::zoom);
+    runFrames(2);
+    EXPECT_TRUE(guns.zoomed());
+    EXPECT_LT(camera.fieldOfView, normal);
+    EXPECT_TRUE(find("Scope").activeInHierarchy()) << "the sight and its dark bars";
+    EXPECT_FALSE(find("Barrel").activeSelf()) << "the rifle in the hands is put away";
+    engine::touch::TouchInput::find(engine)->controls().tapButton(engine::touch::names::zoom);
+    runFrames(2);
+    EXPECT_FALSE(guns.zoomed());
+    EXPECT_FALSE(find("Scope").activeInHierarchy());
+    EXPECT_TRUE(find("Barrel").activeSelf());
+}
+
+TEST_F(SniperGameplay, TheRifleInUseCarriesTheStatsOfItsUpgradeLevel) {
+    struct Case {
+        int mode;
+        int rifle;
+        int upgrade;
+        int magazine;
+        float reload;
+        float damage;
+    };
+    const Case cases[] = {{0, 0, 0, 1, 3.0f, 20}, {0, 1, 2, 4, 2.2f, 50}, {0, 4, 3, 6, 1.0f, 90}, {1, 2, 1, 26, 1.0f, 27}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " rifle " + std::to_string(c.rifle));
+        GameConstants::setGunSniper(c.rifle);
+        GameConstants::SetSniperLevelUpdate(c.rifle, c.upgrade);
+        GameConstants::setGunAssault(c.rifle);
+        GameConstants::SetAssaultLevelUpdate(c.rifle, c.upgrade);
+        choose(c.mode, 0);
+        const auto& rifle = *find("Rifle").getComponent<engine::sniperkit::SniperGun>();
+        EXPECT_EQ(rifle.magazineSize, c.magazine);
+        EXPECT_FLOAT_EQ(rifle.reloadTime, c.reload);
+        EXPECT_FLOAT_EQ(find("SniperBullet").getComponent<engine::bullettime::Bullet>()->damage, c.damage);
+    }
 }
 
 TEST_F(SniperGameplay, HomeFromThePauseOpensTheModesMenuUnfrozen) {

@@ -17,6 +17,8 @@ struct SniperGameplayParts {
     engine::Ref<engine::GameObject> canvas;
     engine::Ref<engine::GameObject> player;
     engine::Ref<engine::Camera> playerCamera;
+    // The rifle as seen in the hands, put away while the scope is up.
+    engine::Ref<engine::GameObject> rifleModel;
     // The on-screen controls of the sub-mode being played.
     engine::Ref<engine::GameObject> controls;
     engine::Ref<engine::Text> timer;

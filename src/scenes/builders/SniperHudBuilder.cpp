@@ -27,7 +27,7 @@ constexpr float lookScale = 0.08f;
 void SniperHudBuilder::build(engine::Scene& scene, const SniperLevelsContent& content, SniperGameplayParts& parts) {
     engine::GameObject& canvas = UiFactory::overlay(scene, "Canvas", 0).gameObject();
     parts.canvas = &canvas;
-    canvas.addComponent<ScopeOverlay>();
+    canvas.addComponent<ScopeOverlay>().heldModel = parts.rifleModel;
     parts.timer = &MenuWidgets::label(canvas, "Timer", {960, 1020}, "", 54, content.colors.accent);
     parts.timer->size = {300, 80};
     parts.enemiesLeft = &MenuWidgets::label(canvas, "EnemiesLeft", {1640, 1010}, "", 44, content.colors.text);

@@ -69,7 +69,7 @@ engine::GameObject& SniperRigBuilder::buildBullet(engine::Scene& scene, float da
     return object;
 }
 
-void SniperRigBuilder::buildRifle(engine::GameObject& camera, engine::GameObject& bullet) {
+engine::GameObject& SniperRigBuilder::buildRifle(engine::GameObject& camera, engine::GameObject& bullet) {
     const std::vector<std::string> row = rifleStats();
     auto& rifle = camera.scene().createObject("Rifle", &camera).addComponent<engine::sniperkit::SniperGun>();
     rifle.gameObject().transform().setLocalPosition({0.2f, -0.18f, 0.7f});
@@ -91,6 +91,7 @@ void SniperRigBuilder::buildRifle(engine::GameObject& camera, engine::GameObject
     mesh.mesh = engine::MeshKind::Box;
     mesh.color = {0.15f, 0.15f, 0.17f, 1};
     mesh.gameObject().transform().setLocalScale({0.04f, 0.05f, 0.7f});
+    return mesh.gameObject();
 }
 
 void SniperRigBuilder::build(engine::Scene& scene, SniperGameplayParts& parts) {
@@ -107,7 +108,7 @@ void SniperRigBuilder::build(engine::Scene& scene, SniperGameplayParts& parts) {
     eye.transform().setLocalPosition({0, eyeHeight, 0});
     auto& camera = eye.addComponent<engine::Camera>();
     camera.farClip = 1500;
-    buildRifle(eye, buildBullet(scene, stat(row, 0)));
+    parts.rifleModel = &buildRifle(eye, buildBullet(scene, stat(row, 0)));
     auto& guns = eye.addComponent<engine::sniperkit::GunHandler>();
     guns.camera = &camera;
     auto& motor = eye.addComponent<engine::sniperkit::CameraController>();

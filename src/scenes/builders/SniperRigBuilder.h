@@ -25,7 +25,8 @@ public:
 
 private:
     static engine::GameObject& buildBullet(engine::Scene& scene, float damage);
-    static void buildRifle(engine::GameObject& camera, engine::GameObject& bullet);
+    // Returns the rifle's model, the part seen in the hands.
+    static engine::GameObject& buildRifle(engine::GameObject& camera, engine::GameObject& bullet);
 };
 
 } // namespace vantrel

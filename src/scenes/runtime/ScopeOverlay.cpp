@@ -43,6 +43,9 @@ void ScopeOverlay::onLateUpdate() {
     const bool zoomed = guns != nullptr && guns->zoomed() && guns->isActiveAndEnabled();
     if (sight_ && sight_->activeSelf() != zoomed) {
         sight_->setActive(zoomed);
+        if (heldModel) {
+            heldModel->setActive(!zoomed);
+        }
     }
 }
 

@@ -8,10 +8,12 @@
 namespace vantrel {
 
 // The scope's view on the overlay: dark bars around a square sight with a crosshair, shown
-// while the scene's sniper gun handler is zoomed in.
+// while the scene's sniper gun handler is zoomed in; the rifle held in view goes meanwhile.
 class ScopeOverlay : public engine::Behaviour {
 public:
     static constexpr float sightSide = 760;
+
+    engine::Ref<engine::GameObject> heldModel;
 
     void onCreate() override;
     void onLateUpdate() override;
