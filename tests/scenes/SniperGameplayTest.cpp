@@ -1,3 +1,4 @@
+#include "combat/playerDamageHandlerScript.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -254,6 +255,23 @@ TEST_F(SniperGameplay, TheRifleInUseCarriesTheStatsOfItsUpgradeLevel) {
         EXPECT_EQ(rifle.magazineSize, c.magazine);
         EXPECT_FLOAT_EQ(rifle.reloadTime, c.reload);
         EXPECT_FLOAT_EQ(find("SniperBullet").getComponent<engine::bullettime::Bullet>()->damage, c.damage);
+    }
+}
+
+TEST_F(SniperGameplay, UnansweredGorillasPunchThePlayerToAFailureInEitherMode) {
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        GameConstants::setCash(0);
+        choose(mode, 0);
+        const GameObject& level = mode == 0 ? *manager().leveObjSniper[0] : *manager().leveObjAssault[0];
+        skipToLevel(level);
+        const auto& health = *find("SniperPlayer").getComponent<playerDamageHandlerScript>();
+        for (int i = 0; i < static_cast<int>(80 / frame) && !find("LevelFail").activeSelf(); ++i) {
+            runFrames(1);
+        }
+        EXPECT_TRUE(find("LevelFail").activeSelf());
+        EXPECT_LT(health.health, 0);
+        EXPECT_EQ(GameConstants::getCash(), 0);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/render/Billboard.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/builders/SniperGameplayParts.h"
+#include "scenes/runtime/PunchToHealth.h"
 #include "store/GameConstants.h"
 
 #include <string>
@@ -103,6 +104,9 @@ void SniperRigBuilder::build(engine::Scene& scene, SniperGameplayParts& parts) {
     player.setTag(playerTag);
     auto& health = player.addComponent<playerDamageHandlerScript>();
     health.GLMS = parts.manager;
+    if (assaultMode()) {
+        player.addComponent<PunchToHealth>();
+    }
 
     engine::GameObject& eye = scene.createObject("ScopeCamera", &player);
     eye.transform().setLocalPosition({0, eyeHeight, 0});
