@@ -23,6 +23,11 @@ public:
     float health = 100;
     engine::Ref<engine::Image> HealthSlider;
 
+    // The second mode's gorillas punch through this message.
+    static void declareMessages(engine::Messages<playerDamageHandlerScript>& m) {
+        m.on("DecreaseHealth", &playerDamageHandlerScript::DecreaseHealth);
+    }
+
     void DecreaseHealth(float a);
     void IncreaseHealth(float a);
     void checkHealth();

@@ -22,6 +22,9 @@
 #include "scenes/builders/MainMenuSceneBuilder.h"
 #include "scenes/builders/ReservedSceneBuilder.h"
 #include "scenes/builders/SniperMenuSceneBuilder.h"
+#include "scenes/builders/GorillaTemplateBuilder.h"
+#include "scenes/builders/SniperGameplayBuilder.h"
+#include "scenes/SniperLevelsContent.h"
 #include "scenes/builders/SplashSceneBuilder.h"
 
 #include <array>
@@ -66,6 +69,14 @@ engine::SceneBuilder prepareChapter(const std::filesystem::path& contentFile) {
     };
 }
 
+// The second mode's gameplay also wears the gorillas' character file beside its content.
+engine::SceneBuilder prepareSniperGameplay(const std::filesystem::path& contentFile) {
+    auto content = std::make_shared<const SniperLevelsContent>(SniperLevelsContent::load(contentFile));
+    auto gorilla = std::make_shared<const engine::CharacterAsset>(
+        engine::CharacterAssetReader::load(contentFile.parent_path() / GorillaTemplateBuilder::gorillaFile));
+    return [content, gorilla](engine::Scene& scene) { SniperGameplayBuilder::build(scene, *content, *gorilla); };
+}
+
 // The consent dialog's links open deployment addresses, read from the same folder.
 engine::SceneBuilder prepareConsent(const std::filesystem::path& contentFile) {
     const DeploymentLinks links = DeploymentLinks::load(contentFile.parent_path() / DeploymentLinks::fileName);
@@ -76,7 +87,7 @@ engine::SceneBuilder prepareConsent(const std::filesystem::path& contentFile) {
 const std::array kinds{
     SceneKind{SceneKinds::consent, &prepareConsent},
     SceneKind{SceneKinds::secondModeMenu, &prepare<SecondModeContent, &SniperMenuSceneBuilder::build>},
-    SceneKind{SceneKinds::secondModeGameplay, &prepare<ReservedSceneContent, &ReservedSceneBuilder::build>},
+    SceneKind{SceneKinds::secondModeGameplay, &prepareSniperGameplay},
     SceneKind{SceneKinds::splash, &prepare<SplashContent, &SplashSceneBuilder::build>},
     SceneKind{SceneKinds::intro, &prepare<IntroContent, &IntroSceneBuilder::build>},
     SceneKind{SceneKinds::mainMenu, &prepare<MainMenuContent, &MainMenuSceneBuilder::build>},

@@ -4,6 +4,7 @@
 #include "platform/kits/camerafilter/BloodOverlay.h"
 #include "platform/ui/Image.h"
 #include "sniper/gameLevelManagerScript.h"
+#include "store/StoreFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,8 @@
 namespace vantrel {
 namespace {
 
-class SniperPlayerHealth : public testing::Test {
+// The manager reads the stored level selection when a level fails.
+class SniperPlayerHealth : public vantrel::testing::StoreTest {
 protected:
     engine::Engine engine;
     engine::GameObject& levelManager = engine.createObject("LevelManager");

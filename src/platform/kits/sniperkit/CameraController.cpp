@@ -28,6 +28,11 @@ void CameraController::onStart() {
     breath_ = std::clamp(breathHoldTarget, 0.0f, 1.0f);
 }
 
+void CameraController::setLook(float yawDegrees, float pitchDegrees) {
+    yaw_ = yawDegrees;
+    pitch_ = std::clamp(pitchDegrees, pitchMin, pitchMax);
+}
+
 void CameraController::onLateUpdate() {
     const Time& clock = time();
     const float real = clock.unscaledDeltaTime();

@@ -30,6 +30,8 @@ public:
     // Turned by the yaw and walked; none: the parent (or this object, without one).
     Ref<GameObject> body;
 
+    // Points the view at once (a level placing the player, a scripted aim); pitch is clamped.
+    void setLook(float yawDegrees, float pitchDegrees);
     float yaw() const { return yaw_; }
     float pitch() const { return pitch_; }
     float breath() const { return breath_; }

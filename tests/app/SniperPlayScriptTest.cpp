@@ -1,0 +1,40 @@
+#include "app/GameProcess.h"
+#include "platform/prefs/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+const std::filesystem::path scripts = VANTREL_TEST_SCRIPTS;
+
+// The real program, headless, playing the second mode's "Gameplay" scene from an empty data
+// folder: the store's zeros are what the mode's menu leaves on a first run (sniper levels,
+// level 0, rifle 0).
+class SniperPlayScript : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / "vantrel-sniper-script";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    int stored(std::string_view key) const {
+        const auto store = engine::SettingsStore::openFile(dir / "settings.sqlite3");
+        return store->getInt(key);
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(SniperPlayScript, SniperLevelZeroIsWonAndPaysItsCoinsAndOpensLevelOne) {
+    const apptest::GameRun o = apptest::runGame("--headless --seed 7 --scene Gameplay --data-dir '" + dir.string() +
+                                                "' --script '" + (scripts / "sniper-level-0.play").string() + "'");
+    ASSERT_EQ(o.exitCode, 0) << o.output;
+    EXPECT_EQ(stored("Cash"), 100) << "level 0's reward on an empty balance";
+    EXPECT_EQ(stored("SniperLevel"), 1);
+    EXPECT_EQ(stored("AssaultLevel"), 0);
+}
+
+} // namespace
