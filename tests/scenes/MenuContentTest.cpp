@@ -92,7 +92,6 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenMenuField{"an experience bar wider than its card", "mainMenu.json", "/playerCard/bar", J({700, 40}),
                         "playerCard.bar", "[700,40]", "fit inside"},
         BrokenMenuField{"a splash without its title", "splash.json", "/title", J(""), "title", "\"\"", "empty"},
-        BrokenMenuField{"a notice without its way back", "gameplayReserved.json", "/back", J(7), "back", "7", "text"},
         BrokenMenuField{"a rifle priced below nothing", "secondMode.json", "/shop/sniperPrices/1", J(-5),
                         "shop.sniperPrices[1]", "-5", "whole number from 0"},
         BrokenMenuField{"a price for a sixth assault rifle", "secondMode.json", "/shop/assaultPrices",

@@ -1,6 +1,8 @@
 #include "combat/playerDamageHandlerScript.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/core/Engine.h"
+#include "platform/prefs/SettingsStore.h"
+#include "store/PrefKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/InputSource.h"
@@ -276,6 +278,8 @@ TEST_F(SniperGameplay, UnansweredGorillasPunchThePlayerToAFailureInEitherMode) {
 }
 
 TEST_F(SniperGameplay, HomeFromThePauseOpensTheModesMenuUnfrozen) {
+    // Not the very first start, which the mode's menu would answer by going straight into play.
+    engine::SettingsStore::active().setInt(PrefKeys::firstTime, 1);
     choose(0, 0);
     const GameObject& level = *manager().leveObjSniper[0];
     skipToLevel(level);

@@ -14,7 +14,6 @@
 #include "scenes/EffectPresets.h"
 #include "scenes/IntroContent.h"
 #include "scenes/MainMenuContent.h"
-#include "scenes/ReservedSceneContent.h"
 #include "scenes/SecondModeContent.h"
 #include "scenes/SettingsContent.h"
 #include "scenes/SkinCatalog.h"
@@ -64,7 +63,6 @@ const std::vector<ContentReaderEntry>& contentReaders() {
         {"deployment.json", readMediation},
         plain<EffectPresets>("effects.json"),
         plain<IconSetReader>("icons.json"),
-        plain<ReservedSceneContent>("gameplayReserved.json"),
         plain<SecondModeContent>("secondMode.json"),
         plain<IntroContent>("intro.json"),
         plain<AdDeployment>("deployment.json"),
