@@ -13,15 +13,16 @@
 #include "platform/ui/Text.h"
 #include "store/BloodColors.h"
 
-#include <charconv>
+#include <algorithm>
+#include <cstdio>
 #include <cmath>
 
 namespace vantrel {
 
 std::string FPPlayerDamageHandler::healthText(float health) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, health, std::chars_format::fixed);
-    return std::string(buffer, result.ptr);
+    char buffer[32];
+    const int length = std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(health));
+    return std::string(buffer, static_cast<std::size_t>(std::max(length, 0)));
 }
 
 engine::Routine FPPlayerDamageHandler::effects2(engine::Ref<engine::ColorFilter> filter) {

@@ -51,7 +51,8 @@ public:
 
     // Switches `filter` on, and off again flashSeconds of scaled time later.
     static engine::Routine effects2(engine::Ref<engine::ColorFilter> filter);
-    // The read-out's text for a health value: the shortest plain decimal that reads back the same.
+    // The read-out's text for a health value: seven significant digits with no trailing zeros, the
+    // float's usual text form, so 100 - 9.3 reads "90.7" and not the last bits of the float.
     static std::string healthText(float health);
 
     void onEnable() override;

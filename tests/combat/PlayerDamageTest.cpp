@@ -277,3 +277,15 @@ TEST_F(PlayerDamage, DeadInSlowMotionTheTimeScaleFadesBackToNormal) {
 
 } // namespace
 } // namespace vantrel::testing
+
+TEST(HealthReadout, ShowsTheFloatAsAPlayerReadsIt) {
+    struct Case {
+        float health;
+        const char* shown;
+    };
+    const float hit = 9.3f;
+    for (const Case c : {Case{100, "100"}, Case{100 - hit, "90.7"}, Case{12.5f, "12.5"}, Case{0, "0"},
+                         Case{0.25f, "0.25"}, Case{99.99f, "99.99"}}) {
+        EXPECT_EQ(vantrel::FPPlayerDamageHandler::healthText(c.health), c.shown) << c.health;
+    }
+}
