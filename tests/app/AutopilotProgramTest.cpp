@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 
@@ -11,12 +12,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+struct ChapterLevel {
+    const char* scene;
+    int level;
+};
+
 // The real program's autopilot on chapter levels from an empty data folder: the default pistol
 // and rifle, the player's controls only.
-class AutopilotProgram : public testing::TestWithParam<int> {
+class AutopilotProgram : public testing::TestWithParam<ChapterLevel> {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("vantrel-autopilot-" + std::to_string(GetParam()) + "-" + std::to_string(getpid()));
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        dir = fs::temp_directory_path() / ("vantrel-autopilot-" + test.substr(test.find('/') + 1) + "-" +
+                                           std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -24,16 +32,39 @@ protected:
     fs::path dir;
 };
 
-TEST_P(AutopilotProgram, WinsTheRainLevel) {
-    const std::string level = std::to_string(GetParam());
-    const apptest::GameRun o = apptest::runGame("--headless --data-dir '" + dir.string() +
-                                                "' --autopilot --scene 'rainGame Scene' --level " + level);
+TEST_P(AutopilotProgram, WinsTheLevel) {
+    const ChapterLevel& c = GetParam();
+    const std::string level = std::to_string(c.level);
+    const apptest::GameRun o = apptest::runGame("--headless --data-dir '" + dir.string() + "' --autopilot --scene '" +
+                                                c.scene + "' --level " + level);
     EXPECT_EQ(o.exitCode, 0) << o.output;
-    EXPECT_NE(o.output.find("rainGame Scene level " + level + ": won, "), std::string::npos) << o.output;
+    EXPECT_NE(o.output.find(std::string(c.scene) + " level " + level + ": won, "), std::string::npos) << o.output;
 }
 
-// Level 9 joins when its first stage stops shooting the player before he has control (docs/autopilot.md).
-INSTANTIATE_TEST_SUITE_P(Sample, AutopilotProgram, testing::Values(0, 2));
+std::string caseName(const testing::TestParamInfo<ChapterLevel>& info) {
+    std::string name;
+    for (const char* ch = info.param.scene; *ch != '\0'; ++ch) {
+        if (std::isalnum(static_cast<unsigned char>(*ch)) != 0) {
+            name += *ch;
+        }
+    }
+    return name + "Level" + std::to_string(info.param.level);
+}
+
+// The sanitizers make a level ten times slower and the Debug build's floating point plays a
+// slightly different game, so there only the rain levels checked in that build run.
+#if defined(__SANITIZE_ADDRESS__)
+const ChapterLevel sample[] = {{"rainGame Scene", 0}, {"rainGame Scene", 2}, {"rainGame Scene", 9}};
+#else
+// Level 9 of the two team chapters is not won yet (docs/autopilot.md).
+const ChapterLevel sample[] = {
+    {"rainGame Scene", 0},   {"rainGame Scene", 2},    {"rainGame Scene", 9},   {"snowGame Scene", 0},
+    {"snowGame Scene", 9},   {"Forest Game Scene", 0}, {"Forest Game Scene", 9}, {"desertGame Scene", 0},
+    {"desertGame Scene", 9}, {"Scifi Game Scene", 0},  {"Scifi Game Scene", 9},  {"TDM_Mode", 0},
+    {"TDM Game Scene", 0},
+};
+#endif
+INSTANTIATE_TEST_SUITE_P(Sample, AutopilotProgram, testing::ValuesIn(sample), caseName);
 
 TEST(AutopilotProgramErrors, ASceneThatIsNoChaptersStopsWithItsName) {
     const fs::path dir = fs::temp_directory_path() / ("vantrel-autopilot-menu-" + std::to_string(getpid()));
