@@ -6,7 +6,7 @@
 #include "platform/prefs/SettingsStore.h"
 #include "sniper/DamageManager.h"
 #include "sniper/EnemyAIScript.h"
-#include "sniper/WalkAgent.h"
+#include "platform/nav/NavAgent.h"
 #include "sniper/sniperLevelScript.h"
 
 #include <benchmark/benchmark.h>
@@ -40,7 +40,7 @@ struct Level {
             g.transform().setPosition({std::sin(a) * 60, 0, std::cos(a) * 60});
             auto& mover = g.addComponent<vantrel::EnemyAIScript>();
             g.addComponent<vantrel::DamageManager>();
-            g.addComponent<vantrel::WalkAgent>();
+            g.addComponent<engine::nav::NavAgent>();
             mover.SetTarget1(player->transform(), level);
             g.setActive(true);
         }
