@@ -5,10 +5,13 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/nav/NavAgent.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "sniper/DamageManager.h"
+
+#include <algorithm>
 
 namespace vantrel {
 
@@ -17,6 +20,7 @@ void Enemy::onCreate() {
         Myself = &gameObject();
     }
     controller_ = gameObject().getComponent<engine::CharacterController>();
+    agent_ = gameObject().getComponent<engine::nav::NavAgent>();
     fade(IdlePose);
 }
 
@@ -56,6 +60,10 @@ void Enemy::onUpdate() {
     } else {
         --timethink;  // frames, not seconds
     }
+    if (agent_) {
+        steerAgent(*agent_);
+        return;
+    }
     grounded_ = probeGround();
     const float dt = time().deltaTime();
     const engine::Vec3 here = transform().position();
@@ -84,6 +92,30 @@ void Enemy::onUpdate() {
     if (!grounded_) {
         fallVelocity_ += GravityMult * gravity * dt;
     }
+}
+
+void Enemy::steerAgent(engine::nav::NavAgent& agent) {
+    // The agent keeps it on the ground and turns it the way it walks.
+    grounded_ = true;
+    if (dead() || hit()) {
+        agent.setEnabled(false);
+        moveDirection_ = engine::Vec3::zero();
+        return;
+    }
+    if (state_ == 0) {
+        fade(RunPose);
+        agent.setSpeed(Speed);
+        // Its straight walk turns to a new heading in about 1 / Slip seconds.
+        agent.setAcceleration(Speed * Slip);
+        agent.setStopped(false);
+        if (!(agent.destination() == targetPosition)) {
+            agent.setDestination(targetPosition);
+        }
+    } else {
+        fade(IdlePose);
+        agent.setStopped(true);
+    }
+    moveDirection_ = agent.velocity() / std::max(Speed, 1e-3f);
 }
 
 void Enemy::fade(const std::string& clip) {

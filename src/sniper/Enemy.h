@@ -11,13 +11,18 @@ namespace engine {
 class CharacterController;
 }
 
+namespace engine::nav {
+class NavAgent;
+}
+
 namespace vantrel {
 
 class DamageManager;
 
 // A gorilla that roams an area spawner's ground: every few hundred frames it picks a random goal
 // and either walks there or stands; it falls under its own gravity and stops for good at its
-// first survived hit.
+// first survived hit. With a navigation agent on its object it walks to its goals around the
+// level's scenery, on the ground; without one it goes straight, through its character controller.
 class Enemy : public engine::Behaviour {
 public:
     static constexpr int goalRange = 200;
@@ -47,6 +52,7 @@ public:
 
 private:
     void think();
+    void steerAgent(engine::nav::NavAgent& agent);
     bool probeGround() const;
     void fade(const std::string& clip);
     bool dead() const;
@@ -54,6 +60,7 @@ private:
 
     engine::Ref<engine::CharacterController> controller_;
     engine::Ref<DamageManager> record_;
+    engine::Ref<engine::nav::NavAgent> agent_;
     int state_ = 0;
     float fallVelocity_ = 0;
     engine::Vec3 moveDirection_;

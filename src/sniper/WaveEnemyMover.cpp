@@ -4,8 +4,8 @@
 #include "platform/anim/ClipPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
+#include "platform/nav/NavAgent.h"
 #include "sniper/DamageManager.h"
-#include "sniper/WalkAgent.h"
 #include "sniper/WaveLevelScript.h"
 
 namespace vantrel {
@@ -17,7 +17,7 @@ void WaveEnemyMover::SetTarget1(engine::Transform& player, WaveLevelScript& leve
 
 void WaveEnemyMover::onEnable() {
     Anim = DamageManager::animationOf(gameObject());
-    NMA = gameObject().getComponent<WalkAgent>();
+    NMA = gameObject().getComponent<engine::nav::NavAgent>();
     GDM = gameObject().getComponent<DamageManager>();
     ENS = gameObject().getComponent<enemyNaviagtorScript>();
     TargetToMover();
@@ -40,14 +40,14 @@ void WaveEnemyMover::TargetToMover() {
     if (d > runBeyond) {
         if (NMA) {
             NMA->setDestination(goal);
-            NMA->speed = runSpeed;
-            NMA->acceleration = runAcceleration;
+            NMA->setSpeed(runSpeed);
+            NMA->setAcceleration(runAcceleration);
         }
         fade("Run");
         transform().lookAt(goal);
     } else if (d < punchWithin) {
         if (NMA) {
-            NMA->setOn(false);
+            NMA->setEnabled(false);
         }
         fade("Attack Boxing");
         if (hitcheck) {
@@ -59,7 +59,7 @@ void WaveEnemyMover::TargetToMover() {
 
 void WaveEnemyMover::die() {
     if (NMA) {
-        NMA->setOn(false);
+        NMA->setEnabled(false);
     }
     fade("Death Back");
     deathcheck = true;

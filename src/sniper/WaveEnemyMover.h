@@ -10,10 +10,13 @@ class ClipPlayer;
 class Transform;
 } // namespace engine
 
+namespace engine::nav {
+class NavAgent;
+}
+
 namespace vantrel {
 
 class DamageManager;
-class WalkAgent;
 class WaveLevelScript;
 class enemyNaviagtorScript;
 
@@ -50,7 +53,7 @@ private:
     void fade(const char* clip);
 
     engine::Ref<engine::ClipPlayer> Anim;
-    engine::Ref<WalkAgent> NMA;
+    engine::Ref<engine::nav::NavAgent> NMA;
     engine::Ref<DamageManager> GDM;
     engine::Ref<enemyNaviagtorScript> ENS;
     bool deathcheck = false;

@@ -8,7 +8,7 @@
 #include "sniper/EnemyAIScript.h"
 #include "sniper/Hit_Body.h"
 #include "sniper/Hit_Head.h"
-#include "sniper/WalkAgent.h"
+#include "platform/nav/NavAgent.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ protected:
         record = &g.addComponent<DamageManager>();
         record->deadAnimation = {"Death Body", "Death Head"};
         record->hitAnimation = {"Hit 1", "Hit 2", "Hit 3", "Hit 4"};
-        g.addComponent<WalkAgent>();
+        g.addComponent<engine::nav::NavAgent>();
         anim = &g.addComponent<engine::ClipPlayer>();
         anim->setClips(gorillaClips());
         mover.SetTarget1(player.transform(), level);
@@ -203,10 +203,10 @@ TEST_F(Gorilla, HoldsBetweenSixAndTenUnitsAndRunsBeyond) {
 
     release({0, 0, 30});
     runFor(0.5);
-    auto* agent = gorilla->getComponent<WalkAgent>();
+    auto* agent = gorilla->getComponent<engine::nav::NavAgent>();
     EXPECT_EQ(anim->currentClip(), "Run");
-    EXPECT_FLOAT_EQ(agent->speed, 7);
-    EXPECT_FLOAT_EQ(agent->acceleration, 1);
+    EXPECT_FLOAT_EQ(agent->speed(), 7);
+    EXPECT_FLOAT_EQ(agent->acceleration(), 1);
     EXPECT_LT(gorilla->transform().position().z, 30);
     ASSERT_TRUE([&] {
         for (int i = 0; i < 3000 && punches.at.empty(); ++i) {
@@ -215,7 +215,7 @@ TEST_F(Gorilla, HoldsBetweenSixAndTenUnitsAndRunsBeyond) {
         return !punches.at.empty();
     }()) << "it walks in and punches";
     EXPECT_LT(gorilla->transform().position().z, 6);
-    EXPECT_FALSE(agent->on());
+    EXPECT_FALSE(agent->enabled());
 }
 
 TEST_F(Gorilla, EachKillIsReportedOnce) {

@@ -2,7 +2,7 @@
 
 #include "sniper/EnemyAIScript.h"
 #include "sniper/EnemyAiAssaultScript.h"
-#include "sniper/WalkAgent.h"
+#include "platform/nav/NavAgent.h"
 #include "store/GameConstants.h"
 
 namespace vantrel::testing {
@@ -75,7 +75,7 @@ GameObject& WaveLevelRig::makeGorilla(int mode) {
     auto& record = gorilla.addComponent<DamageManager>();
     record.deadAnimation = {"Death Body", "Death Head"};
     record.hitAnimation = {"Hit 1", "Hit 2", "Hit 3", "Hit 4"};
-    gorilla.addComponent<WalkAgent>();
+    gorilla.addComponent<engine::nav::NavAgent>();
     return gorilla;
 }
 

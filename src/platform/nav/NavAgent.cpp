@@ -269,6 +269,7 @@ void NavAgent::keepApart(NavWorld& w) {
     Vec3 push;
     const Vec3 here = transform().position();
     bool listedFirst = true;
+    bool blockedByStill = false;
     for (const NavWorld::Neighbour& other : w.neighbours()) {
         if (other.agent == this) {
             listedFirst = false;
@@ -284,6 +285,7 @@ void NavAgent::keepApart(NavWorld& w) {
         // Agents on the same spot part along x, the one listed first to the left.
         const Vec3 direction = d > 1e-4f ? away / d : Vec3{listedFirst ? -1.0f : 1.0f, 0, 0};
         push += direction * (reach - d) * (other.walks ? 0.5f : 1.0f);
+        blockedByStill = blockedByStill || !other.walks;
     }
     if (push.sqrLength() < 1e-12f) {
         return;
@@ -291,7 +293,17 @@ void NavAgent::keepApart(NavWorld& w) {
     move(w, push);
     // It no longer presses on: what of its velocity went into the others is gone.
     const Vec3 n = push.normalized();
-    velocity_ -= n * std::min(velocity_.dot(n), 0.0f);
+    const float into = std::min(velocity_.dot(n), 0.0f);
+    velocity_ -= n * into;
+    if (blockedByStill && into < 0.0f) {
+        // Head-on into one that stands (a gorilla punching, one switched off), it would wait
+        // behind it for ever: what went into it turns sideways, so it walks round instead.
+        Vec3 side{-n.z, 0, n.x};
+        if (velocity_.dot(side) < 0.0f) {
+            side = side * -1.0f;
+        }
+        velocity_ += side * -into;
+    }
 }
 
 void NavAgent::move(NavWorld& w, Vec3 step) {

@@ -51,6 +51,8 @@ public:
 
     // Along the path from where it stands to its end; 0 without a destination.
     float remainingDistance() const;
+    // Has a destination it has not yet reached (it stands once there, or without one).
+    bool onItsWay() const { return hasDestination_ && !arrived_; }
     bool hasPath() const { return hasPath_; }
     // A destination is set but its search waits for the frame's search budget.
     bool pathPending() const { return repathWanted_ && hasDestination_; }

@@ -137,7 +137,7 @@ const std::vector<NavWorld::Neighbour>& NavWorld::neighbours() {
         const NavAgent* agent = ref.get();
         if (agent != nullptr && agent->gameObject().activeInHierarchy()) {
             crowd_.push_back({agent, agent->transform().position(), agent->radius(),
-                              agent->isActiveAndEnabled() && !agent->isStopped()});
+                              agent->isActiveAndEnabled() && !agent->isStopped() && agent->onItsWay()});
         }
     }
     return crowd_;

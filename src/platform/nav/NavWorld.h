@@ -59,7 +59,7 @@ public:
         const NavAgent* agent;  // to tell itself apart; not to be followed
         Vec3 position;
         float radius;
-        bool walks;             // on and not stopped: it does its share of keeping apart
+        bool walks;             // on, not stopped and on its way: it does its share of keeping apart
     };
     // The listed agents on active objects, where they stood when this frame first asked.
     const std::vector<Neighbour>& neighbours();

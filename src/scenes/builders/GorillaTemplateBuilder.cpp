@@ -9,13 +9,13 @@
 #include "platform/anim/CharacterAsset.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/anim/FigureBuilder.h"
+#include "platform/nav/NavAgent.h"
 #include "sniper/DamageManager.h"
 #include "sniper/Enemy.h"
 #include "sniper/EnemyAIScript.h"
 #include "sniper/EnemyAiAssaultScript.h"
 #include "sniper/Hit_Body.h"
 #include "sniper/Hit_Head.h"
-#include "sniper/WalkAgent.h"
 
 namespace vantrel {
 
@@ -68,6 +68,9 @@ engine::GameObject& GorillaTemplateBuilder::build(engine::Scene& scene, const st
     record.hitAnimation = {"Hit Left", "Hit Right", "Hit Front", "Hit Back"};
     root.addComponent<enemyNaviagtorScript>();
 
+    // Half the body box's width: neighbours keep that far apart, as the grid keeps them off rocks.
+    auto& agent = root.addComponent<engine::nav::NavAgent>();
+    agent.setRadius(agentRadius);
     if (kind == Kind::Roamer) {
         auto& walker = root.addComponent<Enemy>();
         walker.Speed = gorilla.walkSpeed;
@@ -75,7 +78,8 @@ engine::GameObject& GorillaTemplateBuilder::build(engine::Scene& scene, const st
         walker.GravityMult = 0;
         return root;
     }
-    root.addComponent<WalkAgent>();
+    // The movers face the player themselves, also while they walk round a rock.
+    agent.setUpdateRotation(false);
     WaveEnemyMover& mover = kind == Kind::SniperWave ? static_cast<WaveEnemyMover&>(root.addComponent<EnemyAIScript>())
                                                      : static_cast<WaveEnemyMover&>(root.addComponent<EnemyAiAssaultScript>());
     mover.damageAmount = gorilla.punch;

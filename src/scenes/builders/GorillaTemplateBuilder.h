@@ -21,6 +21,7 @@ public:
     static constexpr float headDamageMult = 2.0f;
     static constexpr float bodyDamageMult = 1.0f;
     static constexpr float puffSeconds = 0.4f;
+    static constexpr float agentRadius = 0.55f;
     static constexpr const char* gorillaFile = "anim/gorilla.json";
 
     static engine::GameObject& build(engine::Scene& scene, const std::string& name,

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/kits/touch/ControlNames.h"
+#include "platform/nav/NavWorld.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Light.h"
@@ -54,6 +55,7 @@ void SniperGameplayBuilder::buildServices(engine::Scene& scene, const SniperLeve
     engine::GameObject& sun = scene.createObject("Sun");
     sun.transform().setEulerAngles({42, -120, 0});
     sun.addComponent<engine::Light>().intensity = 0.9f;
+    buildNavigation(scene);
     const SniperLevelsContent::Box& g = content.ground;
     engine::GameObject& ground = scene.createObject("Ground");
     ground.setTag(ArenaBuilder::sceneryTag);
@@ -62,6 +64,15 @@ void SniperGameplayBuilder::buildServices(engine::Scene& scene, const SniperLeve
     engine::GameObject& mesh = scene.createObject("Mesh", &ground);
     mesh.transform().setLocalScale(g.size);
     mesh.addComponent<engine::MeshRenderer>().color = g.color;
+}
+
+void SniperGameplayBuilder::buildNavigation(engine::Scene& scene) {
+    // Cut on the scene's first frame from the ground alone, and again once the level's rocks are
+    // shown after the intro (the world's look over the scenery notices them).
+    auto& world = scene.createObject("Navigation").addComponent<engine::nav::NavWorld>();
+    // A metre a cell: the hunting ground is 600 m across, and its rocks are metres wide.
+    world.settings.cellSize = navCellSize;
+    world.settings.agentRadius = GorillaTemplateBuilder::agentRadius;
 }
 
 void SniperGameplayBuilder::buildManager(engine::Scene& scene, SniperGameplayParts& parts) {

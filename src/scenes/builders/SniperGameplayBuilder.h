@@ -19,10 +19,13 @@ public:
     // `gorilla`: the gorillas' figure, clips and machines.
     static void build(engine::Scene& scene, const SniperLevelsContent& content, const engine::CharacterAsset& gorilla);
 
+    static constexpr float navCellSize = 1.0f;
+
     SniperGameplayBuilder() = delete;
 
 private:
     static void buildServices(engine::Scene& scene, const SniperLevelsContent& content);
+    static void buildNavigation(engine::Scene& scene);
     static void buildManager(engine::Scene& scene, SniperGameplayParts& parts);
     static void buildGorillas(engine::Scene& scene, const SniperLevelsContent& content,
                               const engine::CharacterAsset& gorilla, SniperGameplayParts& parts);

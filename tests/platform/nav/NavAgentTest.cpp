@@ -70,6 +70,38 @@ TEST_F(NavAgentTest, SwitchedOffItStopsAtOnceAndHoldsThenWalksOn) {
     EXPECT_LT(flatDistance(walker.transform().position(), {10, 0, 0}), 0.05f);
 }
 
+// One standing in the way, head-on: the walker goes round it rather than waiting behind it.
+TEST_F(NavAgentTest, WalksRoundAnAgentStandingInItsWay) {
+    floor();
+    enum class Stand { Off, Stopped, NoDestination, Arrived };
+    const struct {
+        const char* what;
+        Stand how;
+    } cases[] = {{"switched off", Stand::Off},
+                 {"stopped", Stand::Stopped},
+                 {"without a destination", Stand::NoDestination},
+                 {"arrived", Stand::Arrived}};
+    float z = -15;  // one lane each, 10 m apart on the 40 m floor
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NavAgent& blocker = agent(std::string("blocker ") + c.what, {0, 0, z});
+        if (c.how == Stand::Off) {
+            blocker.setEnabled(false);
+        } else if (c.how == Stand::Stopped) {
+            blocker.setDestination({5, 0, z});
+            blocker.setStopped(true);
+        } else if (c.how == Stand::Arrived) {
+            blocker.setDestination({0, 0, z});
+        }
+        NavAgent& walker = agent(std::string("walker ") + c.what, {-10, 0, z});
+        walker.setDestination({10, 0, z});
+        run(12);
+        EXPECT_LT(flatDistance(walker.transform().position(), {10, 0, z}), 0.05f);
+        EXPECT_LT(flatDistance(blocker.transform().position(), {0, 0, z}), 0.6f) << "hardly shoved aside";
+        z += 10;
+    }
+}
+
 TEST_F(NavAgentTest, StoppedItStandsButKeepsItsPath) {
     floor();
     box("wall", {0, 1.5f, 0}, {12, 3, 0.5f});
