@@ -16,6 +16,7 @@
 #include "scenes/SecondModeContent.h"
 #include "scenes/SplashContent.h"
 #include "scenes/builders/ChapterSceneBuilder.h"
+#include "scenes/builders/DecorationBuilder.h"
 #include "scenes/builders/ConsentSceneBuilder.h"
 #include "scenes/builders/IntroSceneBuilder.h"
 #include "scenes/builders/MainMenuSceneBuilder.h"
@@ -70,9 +71,17 @@ engine::SceneBuilder prepareChapter(const std::filesystem::path& contentFile) {
 // The second mode's gameplay also wears the gorillas' character file beside its content.
 engine::SceneBuilder prepareSniperGameplay(const std::filesystem::path& contentFile) {
     auto content = std::make_shared<const SniperLevelsContent>(SniperLevelsContent::load(contentFile));
+    const std::filesystem::path folder = contentFile.parent_path();
     auto gorilla = std::make_shared<const engine::CharacterAsset>(
-        engine::CharacterAssetReader::load(contentFile.parent_path() / GorillaTemplateBuilder::gorillaFile));
-    return [content, gorilla](engine::Scene& scene) { SniperGameplayBuilder::build(scene, *content, *gorilla); };
+        engine::CharacterAssetReader::load(folder / GorillaTemplateBuilder::gorillaFile));
+    auto figures = std::make_shared<const engine::CharacterAsset>(
+        engine::CharacterAssetReader::load(folder / EnemyTemplateBuilder::soldierFile));
+    auto effects = std::make_shared<const EffectPresets>(EffectPresets::load(folder / EffectPresets::fileName));
+    content->decorations.check(contentFile.string(), *effects, *figures);
+    return [content, gorilla, figures, effects](engine::Scene& scene) {
+        SniperGameplayBuilder::build(scene, *content, *gorilla);
+        DecorationBuilder::build(scene, content->decorations, {*effects, *figures});
+    };
 }
 
 // The consent dialog's links open deployment addresses, read from the same folder.

@@ -16,7 +16,7 @@ SniperLevelsContent SniperLevelsContent::load(const std::filesystem::path& path)
 SniperLevelsContent SniperLevelsContent::parse(std::string_view text, const std::string& fileName) {
     const nlohmann::json json = engine::ContentFile::parse(text, fileName);
     const engine::ContentReader r = engine::ContentReader(json, std::make_shared<const std::string>(fileName), "")
-                                        .object({"colors", "texts", "ground", "gorillas", "sniper", "assault"});
+                                        .object({"colors", "texts", "ground", "gorillas", "sniper", "assault", "decorations"});
     SniperLevelsContent content;
     content.colors = MenuContentReader::colors(r.field("colors"));
     content.texts = SniperLevelsParser::texts(r.field("texts"));
@@ -30,6 +30,7 @@ SniperLevelsContent SniperLevelsContent::parse(std::string_view text, const std:
     for (const engine::ContentReader& level : r.field("assault").elements(minAssaultLevels)) {
         content.assault.push_back(SniperLevelsParser::level(level, content.gorillas));
     }
+    content.decorations = Decorations::read(r.field("decorations"));
     return content;
 }
 

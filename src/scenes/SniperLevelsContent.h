@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/Decorations.h"
 #include "missions/MessageClassList.h"
 #include "platform/core/Color.h"
 #include "platform/core/Vec3.h"
@@ -77,6 +78,8 @@ public:
     std::map<std::string, Gorilla, std::less<>> gorillas;
     std::vector<Level> sniper;
     std::vector<Level> assault;
+    // The hunters' camp around the start, the same in every level.
+    Decorations decorations;
 
     // Throws ContentError (file, field, value) for anything missing, mistyped, unknown or out of range.
     static SniperLevelsContent load(const std::filesystem::path& path);
