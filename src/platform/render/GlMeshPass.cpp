@@ -5,13 +5,13 @@
 #include "platform/render/Frustum.h"
 #include "platform/render/GlShadowPass.h"
 #include "platform/render/GlShapes.h"
+#include "platform/render/MeshDetail.h"
 #include "platform/render/PointLightReach.h"
 
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <string>
-#include <utility>
+#include <array>
 
 namespace engine {
 
@@ -20,9 +20,20 @@ constexpr int shadowUnit = 1;
 
 Vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
 
+// Spelled out once: building the names each frame was an allocation per uniform.
+constexpr std::array<const char*, 3> lightDirectionNames{"uLightDirection[0]", "uLightDirection[1]", "uLightDirection[2]"};
+constexpr std::array<const char*, 3> lightColorNames{"uLightColor[0]", "uLightColor[1]", "uLightColor[2]"};
+constexpr std::array<const char*, 4> pointOffsetNames{"uPointOffset[0]", "uPointOffset[1]", "uPointOffset[2]",
+                                                      "uPointOffset[3]"};
+constexpr std::array<const char*, 4> pointColorNames{"uPointColor[0]", "uPointColor[1]", "uPointColor[2]", "uPointColor[3]"};
+constexpr std::array<const char*, 4> pointReachNames{"uPointReach[0]", "uPointReach[1]", "uPointReach[2]", "uPointReach[3]"};
+static_assert(lightDirectionNames.size() == RenderList::maxLights - 1);
+static_assert(pointOffsetNames.size() == RenderList::maxPointLights);
+
 } // namespace
 
-GlMeshPass::GlMeshPass(GlShapes& shapes) : shapes_(shapes) {}
+GlMeshPass::GlMeshPass(GlShapes& shapes)
+    : shapes_(shapes), coarseShapes_(std::make_unique<GlShapes>(GlShapes::Detail::Coarse)) {}
 
 GlMeshPass::~GlMeshPass() = default;
 
@@ -45,12 +56,9 @@ void GlMeshPass::setLighting(const GlProgram& program, const RenderList& list, c
     program.set("uSunDirection", sun ? list.lights[0].direction : Vec3{0, -1, 0});
     program.set("uSunColor", sun ? rgb(list.lights[0].color) : Vec3{});
     for (std::size_t i = 0; i < RenderList::maxLights - 1; ++i) {
-        const std::string index = "[" + std::to_string(i) + "]";
         const bool used = i + 1 < list.lights.size();
-        const Vec3 direction = used ? list.lights[i + 1].direction : Vec3{0, -1, 0};
-        const Vec3 color = used ? rgb(list.lights[i + 1].color) : Vec3{};
-        glUniform3f(program.uniform(("uLightDirection" + index).c_str()), direction.x, direction.y, direction.z);
-        glUniform3f(program.uniform(("uLightColor" + index).c_str()), color.x, color.y, color.z);
+        program.set(lightDirectionNames[i], used ? list.lights[i + 1].direction : Vec3{0, -1, 0});
+        program.set(lightColorNames[i], used ? rgb(list.lights[i + 1].color) : Vec3{});
     }
     if (shadows != nullptr) {
         program.set("uShadowStrength", std::clamp(a.shadows.strength, 0.0f, 1.0f));
@@ -62,44 +70,48 @@ void GlMeshPass::setLighting(const GlProgram& program, const RenderList& list, c
 
 void GlMeshPass::setPointLights(const GlProgram& program, const RenderList& list, int slots) const {
     for (int i = 0; i < slots; ++i) {
-        const std::string index = "[" + std::to_string(i) + "]";
         const auto k = static_cast<std::size_t>(i);
         const bool used = k < list.pointLights.size();
         const RenderList::PointLightDraw light = used ? list.pointLights[k] : RenderList::PointLightDraw{{}, Color::black(), 1};
-        program.set(("uPointOffset" + index).c_str(), light.position - list.camera->transform().position());
-        program.set(("uPointColor" + index).c_str(), rgb(light.color));
-        program.set(("uPointReach" + index).c_str(), 1.0f / (light.range * light.range));
+        program.set(pointOffsetNames[k], light.position - list.camera->transform().position());
+        program.set(pointColorNames[k], rgb(light.color));
+        program.set(pointReachNames[k], 1.0f / (light.range * light.range));
     }
 }
 
-void GlMeshPass::gatherVisible(const RenderList& list) {
+void GlMeshPass::gatherVisible(const RenderList& list, int viewportHeight) {
     const Frustum view(list.projection * list.view);
+    const MeshDetail detail(list.projection, viewportHeight);
     const Transform& eye = list.camera->transform();
     const Vec3 position = eye.position();
     const Vec3 forward = eye.forward();
-    std::vector<std::pair<float, const RenderList::MeshDraw*>> order;
-    order.reserve(list.meshes.size());
+    order_.clear();
     for (const auto& m : list.meshes) {
         const Vec3 centre = m.model.transformPoint({});
         if (view.mayContain(centre, m.radius)) {
-            order.emplace_back((centre - position).dot(forward) - m.radius, &m);
+            const float depth = (centre - position).dot(forward);
+            order_.push_back({detail.coarse(m.mesh, depth, m.radius), depth - m.radius, &m});
         }
     }
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-        return a.second->mesh != b.second->mesh ? a.second->mesh < b.second->mesh : a.first < b.first;
+    std::stable_sort(order_.begin(), order_.end(), [](const Visible& a, const Visible& b) {
+        if (a.mesh->mesh != b.mesh->mesh) {
+            return a.mesh->mesh < b.mesh->mesh;
+        }
+        return a.near < b.near;
     });
-    visible_.clear();
-    for (const auto& entry : order) {
-        visible_.push_back(entry.second);
+    fine_.clear();
+    coarse_.clear();
+    for (const Visible& v : order_) {
+        (v.coarse ? coarse_ : fine_).push_back(v.mesh);
     }
 }
 
-void GlMeshPass::draw(const RenderList& list, const GlShadowPass* shadows) {
+void GlMeshPass::draw(const RenderList& list, const GlShadowPass* shadows, int viewportHeight) {
     if (list.camera == nullptr || list.meshes.empty()) {
         return;
     }
-    gatherVisible(list);
-    if (visible_.empty()) {
+    gatherVisible(list, viewportHeight);
+    if (fine_.empty() && coarse_.empty()) {
         return;
     }
     glEnable(GL_DEPTH_TEST);
@@ -111,19 +123,26 @@ void GlMeshPass::draw(const RenderList& list, const GlShadowPass* shadows) {
     // The world is left-handed: outward faces wind clockwise once projected.
     glFrontFace(GL_CW);
     const int slots = MeshShader::slotsFor(list.pointLights.size());
-    if (slots == 0) {
-        drawWith(list, shadows, 0, visible_);
-    } else {
-        // A light pays per pixel of what it can reach only.
-        PointLightReach::split(visible_, list.pointLights, lit_, unlit_);
-        drawWith(list, shadows, 0, unlit_);
-        drawWith(list, shadows, slots, lit_);
-    }
+    // The fine ones are the near ones: drawn first, they hide most of what lies behind.
+    drawSet(list, shadows, slots, fine_, shapes_);
+    drawSet(list, shadows, slots, coarse_, *coarseShapes_);
     glDisable(GL_CULL_FACE);
 }
 
+void GlMeshPass::drawSet(const RenderList& list, const GlShadowPass* shadows, int slots,
+                         const std::vector<const RenderList::MeshDraw*>& meshes, GlShapes& shapes) {
+    if (slots == 0) {
+        drawWith(list, shadows, 0, meshes, shapes);
+        return;
+    }
+    // A light pays per pixel of what it can reach only.
+    PointLightReach::split(meshes, list.pointLights, lit_, unlit_);
+    drawWith(list, shadows, 0, unlit_, shapes);
+    drawWith(list, shadows, slots, lit_, shapes);
+}
+
 void GlMeshPass::drawWith(const RenderList& list, const GlShadowPass* shadows, int pointLights,
-                          const std::vector<const RenderList::MeshDraw*>& meshes) {
+                          const std::vector<const RenderList::MeshDraw*>& meshes, GlShapes& shapes) {
     if (meshes.empty()) {
         return;
     }
@@ -132,7 +151,7 @@ void GlMeshPass::drawWith(const RenderList& list, const GlShadowPass* shadows, i
     program.use();
     setLighting(program, list, shadows);
     setPointLights(program, list, variant.pointLights);
-    shapes_.draw(meshes);
+    shapes.draw(meshes);
 }
 
 } // namespace engine

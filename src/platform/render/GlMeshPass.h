@@ -17,7 +17,8 @@ class GlShapes;
 // nearest first within a shape so hidden pixels fail the depth test before they are shaded.
 // Emissive meshes take their colour as is. Each frame uses the program variant its fog and
 // shadows need (MeshShader), built the first time it is wanted; only the meshes within a lit
-// point light's reach use the variant with the point lights.
+// point light's reach use the variant with the point lights. Round meshes small on screen come
+// from the coarse shapes (MeshDetail). Nothing is allocated once the lists have grown.
 class GlMeshPass {
 public:
     explicit GlMeshPass(GlShapes& shapes);
@@ -25,20 +26,31 @@ public:
     GlMeshPass(const GlMeshPass&) = delete;
     GlMeshPass& operator=(const GlMeshPass&) = delete;
 
-    // `shadows`: the sun's shadow map of this frame, or null for none.
-    void draw(const RenderList& list, const GlShadowPass* shadows);
+    // `shadows`: the sun's shadow map of this frame, or null for none; `viewportHeight` in pixels.
+    void draw(const RenderList& list, const GlShadowPass* shadows, int viewportHeight);
 
 private:
     GlProgram& programFor(const MeshShader& variant);
     void setLighting(const GlProgram& program, const RenderList& list, const GlShadowPass* shadows) const;
     void setPointLights(const GlProgram& program, const RenderList& list, int slots) const;
-    void gatherVisible(const RenderList& list);
+    struct Visible {
+        bool coarse;
+        float near;  // of its bounding sphere, along the view
+        const RenderList::MeshDraw* mesh;
+    };
+    void gatherVisible(const RenderList& list, int viewportHeight);
+    void drawSet(const RenderList& list, const GlShadowPass* shadows, int slots,
+                 const std::vector<const RenderList::MeshDraw*>& meshes, GlShapes& shapes);
     void drawWith(const RenderList& list, const GlShadowPass* shadows, int pointLights,
-                  const std::vector<const RenderList::MeshDraw*>& meshes);
+                  const std::vector<const RenderList::MeshDraw*>& meshes, GlShapes& shapes);
 
     GlShapes& shapes_;
+    std::unique_ptr<GlShapes> coarseShapes_;
     std::map<int, std::unique_ptr<GlProgram>> programs_;
-    std::vector<const RenderList::MeshDraw*> visible_;
+    std::vector<Visible> order_;
+    // This frame's visible meshes, by the shapes they are drawn from.
+    std::vector<const RenderList::MeshDraw*> fine_;
+    std::vector<const RenderList::MeshDraw*> coarse_;
     // This frame's visible meshes a point light reaches, and the others.
     std::vector<const RenderList::MeshDraw*> lit_;
     std::vector<const RenderList::MeshDraw*> unlit_;

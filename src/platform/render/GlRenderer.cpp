@@ -37,7 +37,7 @@ void GlRenderer::render(Engine& engine) {
     glDepthMask(GL_TRUE);
     // The sky's gradient fills every pixel the meshes leave, so then only depth needs clearing.
     glClear(sky_->coversTheRest(list) ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    meshes_->draw(list, shadowed ? shadows_.get() : nullptr);
+    meshes_->draw(list, shadowed ? shadows_.get() : nullptr, height_);
     sky_->draw(list, static_cast<float>(width_) / static_cast<float>(height_));
     sprites_->draw(list);
     drawWorldCanvases(list);
