@@ -3,6 +3,7 @@
 //   xvfb-run -a -s '-screen 0 1280x720x24' build/bench/bench_cold_start [--runs 15]
 //       [--program build/vantrel] [--before OTHER_BUILD/vantrel]
 // With --before, runs of the two programs alternate, so both see the same machine load.
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,6 +55,7 @@ std::optional<double> oneRun(const std::string& program, const fs::path& dataDir
     const pid_t child = fork();
     if (child == 0) {
         dup2(out[1], STDOUT_FILENO);
+        if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0) dup2(quiet, STDERR_FILENO);  // ALSA on a box without sound
         close(out[0]);
         close(out[1]);
         const std::string data = dataDir.string();
