@@ -236,3 +236,18 @@ TEST_F(QueryTest, RaycastFromInsideARoundShapeReportsWhatLiesBeyondIt) {
         EXPECT_EQ(outside->object, &round);
     }
 }
+
+TEST_F(QueryTest, RaycastPastAnObjectSeesThroughItAndItsChildrenOnly) {
+    GameObject& soldier = box("soldier", {0, 0, 2});
+    GameObject& head = box("head", {0, 0, 3});
+    head.setParent(&soldier);
+    GameObject& crate = box("crate", {0, 0, 6});
+    box("wall", {0, 0, 10}, {4, 4, 1});
+    EXPECT_EQ(world.raycast({0, 0, 0}, Vec3::forward())->object, &soldier);
+    auto past = world.raycastPast(soldier, {0, 0, 0}, Vec3::forward());
+    ASSERT_TRUE(past.has_value());
+    EXPECT_EQ(past->object, &crate);
+    EXPECT_NEAR(past->distance, 5.5f, 1e-3f);
+    EXPECT_EQ(world.raycastPast(head, {0, 0, 0}, Vec3::forward())->object, &soldier) << "a child hides not its parent";
+    EXPECT_FALSE(world.raycastPast(soldier, {0, 0, 0}, Vec3::forward(), 5.0f).has_value());
+}

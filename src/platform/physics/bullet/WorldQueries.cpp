@@ -218,12 +218,12 @@ bool validSphere(Vec3 center, float radius) { return finite(center) && radius > 
 } // namespace
 
 std::vector<RaycastHit> WorldQueries::ray(Vec3 origin, Vec3 direction, float maxDistance, QueryTriggers triggers,
-                                          bool firstOnly) const {
+                                          bool firstOnly, const GameObject* ignored) const {
     const float length = usableLength(origin, direction, maxDistance);
     if (length <= 0.0f) {
         return {};
     }
-    const QueryFilter filter(triggers);
+    const QueryFilter filter(triggers, nullptr, nullptr, ignored);
     const btVector3 from = toBullet(origin);
     const btVector3 to = toBullet(origin + direction * length);
     RayCollector collector(filter, firstOnly, from, to);
