@@ -5,6 +5,7 @@
 #include "platform/app/DesktopApp.h"
 #include "platform/app/PlayScript.h"
 #include "platform/app/PlayScriptRunner.h"
+#include "platform/app/StartupReport.h"
 #include "platform/app/Window.h"
 #include "platform/app/replay/ContentDigest.h"
 #include "platform/app/replay/ReplayFile.h"
@@ -315,13 +316,16 @@ int runGame(const engine::CommandLine& cl) {
         return 1;
     }
     engine::SettingsStore::setActive(store.get());
+    engine::StartupReport::mark("store opened");
     engine::Log::debug("content from " + engine::ContentFolder::path().string() + ", font " +
                        engine::ContentFolder::font().string());
     // Checked before any window opens: a broken content file stops the program with its name,
     // the field and the value.
     vantrel::GameScenes::Content content = vantrel::GameScenes::loadContent();
+    engine::StartupReport::mark("content checked");
     vantrel::AdDeployment::install(vantrel::AdDeployment::load(engine::ContentFolder::file("deployment.json")));
     engine::IconSet icons = vantrel::IconSetReader::load(engine::ContentFolder::file("icons.json"));
+    engine::StartupReport::mark("deployment and icons read");
     int status = 0;
     {
         engine::Engine engine(cl.seed.value_or(0x5eed));
@@ -377,6 +381,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Log::setVerbose(cl.verbose);
+    if (cl.startupReport) {
+        engine::StartupReport::enable();
+    }
     // A file-size limit reached while saving is a failed save the game survives, not a kill.
     std::signal(SIGXFSZ, SIG_IGN);
     try {

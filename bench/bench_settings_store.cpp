@@ -1,5 +1,6 @@
 // What a preference costs: a read, a committed write, and the naive alternative of rewriting a
 // whole JSON file per change. Runs in a folder under the system temp directory (TMPDIR).
+#include "platform/prefs/SettingTable.h"
 #include "platform/prefs/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
@@ -11,7 +12,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
 
 namespace {
 
@@ -57,6 +60,54 @@ void ReadPresentKey(benchmark::State& state) {
     }
 }
 BENCHMARK(ReadPresentKey);
+
+// References for the read, measured in the same run: the same 50 keys in the ordered map the store
+// used to keep, and in the library's hashed map with its own string hash.
+template <class Map>
+void readFromMap(benchmark::State& state) {
+    Map values;
+    for (int i = 0; i < keyCount; ++i) {
+        values.emplace(keyName(i), engine::SettingValue(i));
+    }
+    const std::string key = keyName(keyCount / 2);
+    const std::string_view asked = key;
+    benchmark::DoNotOptimize(asked);
+    for (auto _ : state) {
+        const auto found = values.find(asked);
+        benchmark::DoNotOptimize(found == values.end() ? 0 : std::get<int>(found->second));
+    }
+}
+
+struct LibraryHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+};
+
+void ReferenceOrderedMapRead(benchmark::State& state) {
+    readFromMap<std::map<std::string, engine::SettingValue, std::less<>>>(state);
+}
+BENCHMARK(ReferenceOrderedMapRead);
+
+void ReferenceLibraryHashRead(benchmark::State& state) {
+    readFromMap<std::unordered_map<std::string, engine::SettingValue, LibraryHash, std::equal_to<>>>(state);
+}
+BENCHMARK(ReferenceLibraryHashRead);
+
+// The store's own table, without the store's virtual call around it.
+void SettingTableRead(benchmark::State& state) {
+    engine::SettingTable values;
+    for (int i = 0; i < keyCount; ++i) {
+        values.set(keyName(i), engine::SettingValue(i));
+    }
+    const std::string key = keyName(keyCount / 2);
+    const std::string_view asked = key;
+    benchmark::DoNotOptimize(asked);
+    for (auto _ : state) {
+        const engine::SettingValue* found = values.find(asked);
+        benchmark::DoNotOptimize(found == nullptr ? 0 : std::get<int>(*found));
+    }
+}
+BENCHMARK(SettingTableRead);
 
 void WriteChangedValue(benchmark::State& state) {
     BenchFolder folder;

@@ -40,7 +40,8 @@ std::string CommandLine::usage() {
            "  --level N|all      the level the autopilot plays, or all ten\n"
            "  --record FILE      write the run's input and state, frame by frame, to FILE\n"
            "  --replay FILE      (headless) play a recorded run back and check it goes the same way\n"
-           "  --verbose          print debug log lines\n";
+           "  --verbose          print debug log lines\n"
+           "  --startup-report   print how long each start-up step took once the first frame is shown\n";
 }
 
 CommandLine CommandLine::parse(const std::vector<std::string>& args) {
@@ -65,6 +66,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             cl.fixedStep = true;
         } else if (flag == "--no-vsync") {
             cl.noVsync = true;
+        } else if (flag == "--startup-report") {
+            cl.startupReport = true;
         } else if (flag == "--max-fps") {
             cl.maxFps = parseNumber<int>(flag, value(), 1);
         } else if (flag == "--frames") {

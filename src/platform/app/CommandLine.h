@@ -16,6 +16,8 @@ struct CommandLine {
     bool verbose = false;
     bool fixedStep = false;
     bool noVsync = false;
+    // Prints how long each start-up step took, once the first frame is shown (StartupReport).
+    bool startupReport = false;
     // Frames a second the window may show at most; none: the display's refresh (vsync).
     std::optional<int> maxFps;
     std::optional<long> frames;

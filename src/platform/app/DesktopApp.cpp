@@ -2,6 +2,7 @@
 
 #include "platform/app/ContentFolder.h"
 #include "platform/app/FramePacer.h"
+#include "platform/app/StartupReport.h"
 
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/audio/SdlAudioDevice.h"
@@ -36,7 +37,9 @@ bool DesktopApp::displayAvailable(std::string* why) { return Window::displayAvai
 DesktopApp::DesktopApp(Engine& engine, Options options) : engine_(engine), options_(options) {
     window_ = std::make_unique<Window>(WindowOptions{"Vantrel", options.width, options.height, options.fullscreen, options.vsync});
     engine_.screen() = window_->drawableSize();
+    StartupReport::mark("window opened");
     renderer_ = std::make_unique<GlRenderer>(ContentFolder::font());
+    StartupReport::mark("renderer ready");
     fence_ = std::make_unique<FrameFence>();
     pacer_ = std::make_unique<FramePacer>(
         FramePacer::Settings{options.vsync, window_->vsyncTaken(), window_->refreshRate(), options.maxFps});
@@ -47,6 +50,7 @@ DesktopApp::DesktopApp(Engine& engine, Options options) : engine_(engine), optio
     if (!audio_) {
         audio_ = std::make_unique<NullAudioDevice>();
     }
+    StartupReport::mark("sound opened");
     controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!controllers_) {
         Log::warning(std::string("no game controllers: ") + SDL_GetError());
@@ -97,16 +101,19 @@ bool DesktopApp::runFrame(bool keepFrame) {
     }
     const float seconds = nextFrameSeconds();
     engine_.step(seconds);
+    StartupReport::mark("first frame stepped");
     if (engine_.quitRequested()) {
         return false;
     }
     audio_->play(engine_, seconds);
     fence_->waitForPrevious();
     renderer_->render(engine_);
+    StartupReport::mark("first frame drawn");
     if (keepFrame) {
         this->keepFrame();
     }
     window_->present();
+    StartupReport::firstFramePresented();
     fence_->frameSubmitted();
     pacer_->frameShown();
     return true;

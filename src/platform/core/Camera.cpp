@@ -6,9 +6,42 @@
 #include "platform/core/MathUtil.h"
 #include "platform/core/Transform.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
+
+namespace {
+// Every live camera of every engine, as Canvas keeps its own: several HUD parts ask for the
+// drawing camera each frame, and walking every object for it cost more than the rest of their work.
+std::vector<Camera*>& liveCameras() {
+    static std::vector<Camera*> all;
+    return all;
+}
+} // namespace
+
+Camera::Camera(const Camera& other)
+    : Behaviour(other), fieldOfView(other.fieldOfView), nearClip(other.nearClip), farClip(other.farClip) {}
+
+Camera::~Camera() { leave(); }
+
+void Camera::onEnable() {
+    if (!listed_) {
+        liveCameras().push_back(this);
+        listed_ = true;
+    }
+}
+
+void Camera::onDisable() { leave(); }
+
+void Camera::leave() {
+    if (listed_) {
+        auto& all = liveCameras();
+        all.erase(std::find(all.begin(), all.end(), this));
+        listed_ = false;
+    }
+}
 
 float Camera::aspect() const {
     const Screen& s = engine().screen();
@@ -31,6 +64,38 @@ Vec3 Camera::worldToScreenPoint(Vec3 world) const {
 }
 
 Camera* Camera::drawing(Engine& engine) {
+    // The list holds no order, so it answers only when the answer cannot depend on scene order:
+    // exactly one tagged candidate, or none tagged and one at most. Anything else walks.
+    const Scene* level = &engine.scenes().active();
+    const Scene* kept = &engine.scenes().persistent();
+    Camera* tagged = nullptr;
+    Camera* untagged = nullptr;
+    int taggedCount = 0;
+    int untaggedCount = 0;
+    for (Camera* c : liveCameras()) {
+        const GameObject& o = c->gameObject();
+        if (&c->engine() != &engine || (&o.scene() != level && &o.scene() != kept) || !c->enabled() ||
+            !o.activeInHierarchy()) {
+            continue;
+        }
+        if (o.compareTag("MainCamera")) {
+            tagged = c;
+            ++taggedCount;
+        } else {
+            untagged = c;
+            ++untaggedCount;
+        }
+    }
+    if (taggedCount == 1) {
+        return tagged;
+    }
+    if (taggedCount == 0 && untaggedCount <= 1) {
+        return untagged;
+    }
+    return drawingInSceneOrder(engine);
+}
+
+Camera* Camera::drawingInSceneOrder(Engine& engine) {
     Camera* first = nullptr;
     for (Scene* scene : {&engine.scenes().active(), &engine.scenes().persistent()}) {
         for (const auto& root : scene->roots()) {

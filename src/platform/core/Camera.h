@@ -20,10 +20,22 @@ public:
     Vec3 worldToScreenPoint(Vec3 world) const;
     float aspect() const;
 
+    Camera() = default;
+    Camera(const Camera& other);
+    ~Camera() override;
+
+    void onEnable() override;
+    void onDisable() override;
+
     // The camera the frame is drawn with, as RenderList picks it: in scene order (the level's
     // scene, then the one kept across loads), the first enabled camera on an active object
     // tagged "MainCamera", else the first enabled one; none without any.
     static Camera* drawing(Engine& engine);
+
+private:
+    static Camera* drawingInSceneOrder(Engine& engine);
+    void leave();
+    bool listed_ = false;
 };
 
 } // namespace engine

@@ -105,6 +105,16 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
     return hits.front();
 }
 
+std::optional<RaycastHit> PhysicsWorld::raycastPast(const GameObject& ignored, Vec3 origin, Vec3 direction,
+                                                    float maxDistance, QueryTriggers triggers) const {
+    std::vector<RaycastHit> hits =
+        WorldQueries(backend_->bullet).ray(origin, direction, maxDistance, triggers, true, &ignored);
+    if (hits.empty()) {
+        return std::nullopt;
+    }
+    return hits.front();
+}
+
 std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance,
                                                  QueryTriggers triggers) const {
     return WorldQueries(backend_->bullet).ray(origin, direction, maxDistance, triggers, false);

@@ -14,6 +14,7 @@ namespace engine {
 class Collider;
 class ColliderRegistry;
 class Engine;
+class GameObject;
 class Scene;
 struct PhysicsBackend;
 
@@ -55,6 +56,11 @@ public:
     // First hit along the ray.
     std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance = infinity,
                                       QueryTriggers triggers = QueryTriggers::Ignore) const;
+    // First hit along the ray of anything but `ignored` and its children: what an object sees past
+    // its own colliders, in one first-hit query instead of every hit sorted.
+    std::optional<RaycastHit> raycastPast(const GameObject& ignored, Vec3 origin, Vec3 direction,
+                                          float maxDistance = infinity,
+                                          QueryTriggers triggers = QueryTriggers::Ignore) const;
     // Every collider along the ray, nearest first.
     std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 direction, float maxDistance = infinity,
                                        QueryTriggers triggers = QueryTriggers::Ignore) const;

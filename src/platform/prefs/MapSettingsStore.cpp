@@ -14,19 +14,25 @@ MapSettingsStore::~MapSettingsStore() {
     }
 }
 
-bool MapSettingsStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+std::vector<std::pair<std::string, SettingValue>> MapSettingsStore::values() const {
+    std::vector<std::pair<std::string, SettingValue>> all = values_.entries();
+    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return all;
+}
+
+bool MapSettingsStore::hasKey(std::string_view key) const { return values_.find(key) != nullptr; }
 
 template <class T>
 T MapSettingsStore::read(std::string_view key) const {
-    const auto found = values_.find(key);
-    if (found == values_.end()) {
+    const SettingValue* found = values_.find(key);
+    if (found == nullptr) {
         return T{};
     }
-    if (const T* held = std::get_if<T>(&found->second)) {
+    if (const T* held = std::get_if<T>(found)) {
         return *held;
     }
     Log::warning("setting '" + std::string(key) + "' is stored as " +
-                 std::string(settingTypeName(found->second)) + " but was read as " +
+                 std::string(settingTypeName(*found)) + " but was read as " +
                  std::string(settingTypeName<T>()) + "; reading the default instead");
     return T{};
 }
@@ -41,15 +47,10 @@ void MapSettingsStore::setFloat(std::string_view key, float value) {
 }
 
 void MapSettingsStore::write(std::string_view key, SettingValue value) {
-    const auto found = values_.find(key);
-    if (found != values_.end() && found->second == value) {
+    if (const SettingValue* held = values_.find(key); held != nullptr && *held == value) {
         return;
     }
-    if (found != values_.end()) {
-        found->second = std::move(value);
-    } else {
-        values_.emplace(std::string(key), std::move(value));
-    }
+    values_.set(key, std::move(value));
     markUnsaved(key);
     saveUnsaved();
 }
@@ -65,7 +66,7 @@ bool MapSettingsStore::saveUnsaved() {
     while (!unsaved_.empty()) {
         const std::string& key = unsaved_.front();
         try {
-            commit(key, values_.at(key));
+            commit(key, *values_.find(key));
         } catch (const StoreError& error) {
             noteFailure(error.what());
             return false;
@@ -92,7 +93,7 @@ void MapSettingsStore::noteSaved() {
 }
 
 void MapSettingsStore::restore(std::string key, SettingValue value) {
-    values_.insert_or_assign(std::move(key), std::move(value));
+    values_.set(key, std::move(value));
 }
 
 } // namespace engine

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "platform/prefs/SettingTable.h"
 #include "platform/prefs/SettingValue.h"
 #include "platform/prefs/SettingsStore.h"
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-// The typed-value rules every store shares: values live in a map, reads never leave it, and only a
+// The typed-value rules every store shares: values live in a hashed table, reads never leave it, and only a
 // write that changes the value or its type reaches commit(). A value whose commit failed stays in
 // the map and on the unsaved list, oldest first, until a later commit of it succeeds.
 class MapSettingsStore : public SettingsStore {
@@ -22,9 +22,7 @@ public:
     float getFloat(std::string_view key) const override { return read<float>(key); }
     std::string getString(std::string_view key) const override { return read<std::string>(key); }
     bool hasKey(std::string_view key) const override;
-    std::vector<std::pair<std::string, SettingValue>> values() const override {
-        return {values_.begin(), values_.end()};
-    }
+    std::vector<std::pair<std::string, SettingValue>> values() const override;
 
     void setInt(std::string_view key, int value) override { write(key, SettingValue(value)); }
     void setFloat(std::string_view key, float value) override;
@@ -58,7 +56,8 @@ private:
     void noteFailure(const std::string& problem);
     void noteSaved();
 
-    std::map<std::string, SettingValue, std::less<>> values_;
+    // Hashed rather than ordered: reads are what the game does every frame; values() sorts.
+    SettingTable values_;
     std::vector<std::string> unsaved_;
     std::string problem_;
 };

@@ -185,3 +185,69 @@ TEST_F(QueryTest, BadQueryInputFindsNothing) {
     EXPECT_TRUE(world.overlapSphere({0, 0, 10}, 0).empty());
     EXPECT_TRUE(world.raycast({0, 0, 0}, Vec3::forward(), engine::PhysicsWorld::infinity).has_value());
 }
+
+// The first-hit ray skips shapes that cannot beat the hit in hand; what it reports must stay the
+// nearest shape whatever order the shapes were made in.
+TEST_F(QueryTest, RaycastFindsTheNearestShapeWhateverOrderTheyWereMadeIn) {
+    for (int i = 12; i >= 1; --i) {
+        box("slab " + std::to_string(i), {0, 0, 2.0f * static_cast<float>(i)}, {4, 4, 0.5f});
+    }
+    for (int i = 13; i <= 24; ++i) {
+        box("slab " + std::to_string(i), {0, 0, 2.0f * static_cast<float>(i)}, {4, 4, 0.5f});
+    }
+    auto hit = world.raycast({0, 0, 0}, Vec3::forward());
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object->name(), "slab 1");
+    EXPECT_NEAR(hit->distance, 1.75f, 1e-3f);
+}
+
+// A ray from inside a round shape passes out of it to what lies beyond, as Bullet's own test does,
+// and the same shape is what a ray from outside meets.
+TEST_F(QueryTest, RaycastFromInsideARoundShapeReportsWhatLiesBeyondIt) {
+    struct Inside {
+        const char* name;
+        Vec3 offset;  // from the shape's centre: near its middle or near its skin
+    };
+    const Inside cases[] = {
+        {"capsule middle", {0, 0, 0}},
+        {"capsule top cap", {0, 0.9f, 0.1f}},
+        {"capsule side", {0.4f, 0.2f, 0}},
+        {"sphere middle", {0, 0, 0}},
+        {"sphere skin", {0, 0.45f, 0}},
+    };
+    GameObject& wall = box("wall", {0, 0, 10}, {100, 4, 1});
+    float x = -40;
+    for (const Inside& c : cases) {
+        SCOPED_TRACE(c.name);
+        x += 5;  // each shape apart from the others, all before the one wall
+        GameObject& round = engine.createObject(c.name);
+        round.transform().setPosition({x, 0, 0});
+        if (std::string(c.name).starts_with("capsule")) {
+            round.addComponent<engine::CapsuleCollider>(0.5f, 2.0f);
+        } else {
+            round.addComponent<engine::SphereCollider>(0.5f);
+        }
+        auto hit = world.raycast(c.offset + Vec3{x, 0, 0}, Vec3::forward());
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->object, &wall);
+        EXPECT_NEAR(hit->distance, 9.5f - c.offset.z, 1e-3f);
+        auto outside = world.raycast(Vec3{x, 0, -3}, Vec3::forward());
+        ASSERT_TRUE(outside.has_value());
+        EXPECT_EQ(outside->object, &round);
+    }
+}
+
+TEST_F(QueryTest, RaycastPastAnObjectSeesThroughItAndItsChildrenOnly) {
+    GameObject& soldier = box("soldier", {0, 0, 2});
+    GameObject& head = box("head", {0, 0, 3});
+    head.setParent(&soldier);
+    GameObject& crate = box("crate", {0, 0, 6});
+    box("wall", {0, 0, 10}, {4, 4, 1});
+    EXPECT_EQ(world.raycast({0, 0, 0}, Vec3::forward())->object, &soldier);
+    auto past = world.raycastPast(soldier, {0, 0, 0}, Vec3::forward());
+    ASSERT_TRUE(past.has_value());
+    EXPECT_EQ(past->object, &crate);
+    EXPECT_NEAR(past->distance, 5.5f, 1e-3f);
+    EXPECT_EQ(world.raycastPast(head, {0, 0, 0}, Vec3::forward())->object, &soldier) << "a child hides not its parent";
+    EXPECT_FALSE(world.raycastPast(soldier, {0, 0, 0}, Vec3::forward(), 5.0f).has_value());
+}

@@ -122,14 +122,13 @@ bool Motor::hasLineOfSight(const GameObject& who) const {
     const Vec3 eye = transform().position() + Vec3{0.0f, eyeHeight, 0.0f};
     const Vec3 chest = who.transform().position() + Vec3{0.0f, targetHeight, 0.0f};
     const Vec3 way = chest - eye;
-    for (const RaycastHit& hit : world->raycastAll(eye, way, way.length())) {
-        const GameObject& struck = *hit.object;
-        if (&struck == &gameObject() || struck.isChildOf(gameObject())) {
-            continue;  // its own body and head
-        }
-        return &struck == &who || struck.isChildOf(who);
+    // Past its own body and head.
+    const auto hit = world->raycastPast(gameObject(), eye, way, way.length());
+    if (!hit) {
+        return true;
     }
-    return true;
+    const GameObject& struck = *hit->object;
+    return &struck == &who || struck.isChildOf(who);
 }
 
 void Motor::engage(GameObject& who, float dt) {

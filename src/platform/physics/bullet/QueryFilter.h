@@ -6,16 +6,17 @@ class btCollisionObject;
 
 namespace engine {
 
+class GameObject;
 class IgnoredPairs;
 struct ColliderEntry;
 
 // Which colliders a query may report: triggers only when asked; never the asking collider
-// itself nor those it ignores.
+// itself nor those it ignores, nor any of an ignored object and its children.
 class QueryFilter {
 public:
     explicit QueryFilter(QueryTriggers triggers, const ColliderEntry* self = nullptr,
-                         const IgnoredPairs* ignored = nullptr)
-        : triggers_(triggers), self_(self), ignored_(ignored) {}
+                         const IgnoredPairs* ignored = nullptr, const GameObject* ignoredObject = nullptr)
+        : triggers_(triggers), self_(self), ignored_(ignored), ignoredObject_(ignoredObject) {}
 
     bool accepts(const btCollisionObject* object) const;
 
@@ -23,6 +24,7 @@ private:
     QueryTriggers triggers_;
     const ColliderEntry* self_;
     const IgnoredPairs* ignored_;
+    const GameObject* ignoredObject_;
 };
 
 } // namespace engine

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -44,14 +45,61 @@ void aimAtColliders(int& group, int& mask) {
     mask = BulletWorld::anyCollider;
 }
 
+// Where the ray from `from` along `delta` enters the box, as a fraction of delta; above 1 when it
+// misses. The slab test, with the division left out where the ray runs parallel to a face.
+btScalar entryFraction(const btVector3& from, const btVector3& delta, const btVector3& lo, const btVector3& hi) {
+    btScalar enter = 0;
+    btScalar leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (btFabs(delta[axis]) < SIMD_EPSILON) {
+            if (from[axis] < lo[axis] || from[axis] > hi[axis]) {
+                return 2;
+            }
+            continue;
+        }
+        btScalar near = (lo[axis] - from[axis]) / delta[axis];
+        btScalar far = (hi[axis] - from[axis]) / delta[axis];
+        if (near > far) {
+            std::swap(near, far);
+        }
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+    }
+    return enter <= leave ? enter : 2;
+}
+
+// True when `point` lies inside a sphere or capsule by more than `depth`. Bullet's ray test never
+// reports a convex shape from inside it, so such a shape is one it would cast against for nothing
+// (the player's own capsule, for every ray from the player's eye).
+bool deepInsideRoundShape(const btCollisionObject& object, const btVector3& point, btScalar depth) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    const btVector3 local = object.getWorldTransform().invXform(point);
+    if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        const btScalar inner = static_cast<const btSphereShape*>(shape)->getRadius() - depth;
+        return inner > 0 && local.length2() < inner * inner;
+    }
+    if (shape->getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+        const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+        const int up = capsule->getUpAxis();
+        const btScalar half = capsule->getHalfHeight();
+        btVector3 nearest(0, 0, 0);
+        nearest[up] = btClamped(local[up], -half, half);
+        const btScalar inner = capsule->getRadius() - depth;
+        return inner > 0 && (local - nearest).length2() < inner * inner;
+    }
+    return false;
+}
+
 class RayCollector final : public btCollisionWorld::RayResultCallback {
 public:
-    RayCollector(const QueryFilter& filter, bool firstOnly) : filter_(filter), firstOnly_(firstOnly) {
+    RayCollector(const QueryFilter& filter, bool firstOnly, const btVector3& from, const btVector3& to)
+        : filter_(filter), firstOnly_(firstOnly), from_(from), delta_(to - from) {
         aimAtColliders(m_collisionFilterGroup, m_collisionFilterMask);
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return RayResultCallback::needsCollision(proxy) &&
-               filter_.accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return RayResultCallback::needsCollision(proxy) && !beyondClosest(*proxy) && filter_.accepts(object) &&
+               !deepInsideRoundShape(*object, from_, boxSlack);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
@@ -73,8 +121,23 @@ public:
     std::vector<Hit> hits;
 
 private:
+    // Bullet visits every box the whole ray crosses and casts against each shape in it; once a hit
+    // is in hand, a shape whose box the ray enters only past that hit cannot give a closer one, so
+    // its (much dearer) cast is skipped. The margin covers the box test's rounding: a shape it
+    // lets through is cast as before, so the hit found is the one found without the skip.
+    bool beyondClosest(const btBroadphaseProxy& proxy) const {
+        if (!firstOnly_ || hits.empty()) {
+            return false;
+        }
+        const btVector3 margin(boxSlack, boxSlack, boxSlack);
+        return entryFraction(from_, delta_, proxy.m_aabbMin - margin, proxy.m_aabbMax + margin) > m_closestHitFraction;
+    }
+    static constexpr btScalar boxSlack = 0.01f;
+
     const QueryFilter& filter_;
     bool firstOnly_;
+    btVector3 from_;
+    btVector3 delta_;
 };
 
 // Every object the sweep meets, each at its first touch.
@@ -155,14 +218,16 @@ bool validSphere(Vec3 center, float radius) { return finite(center) && radius > 
 } // namespace
 
 std::vector<RaycastHit> WorldQueries::ray(Vec3 origin, Vec3 direction, float maxDistance, QueryTriggers triggers,
-                                          bool firstOnly) const {
+                                          bool firstOnly, const GameObject* ignored) const {
     const float length = usableLength(origin, direction, maxDistance);
     if (length <= 0.0f) {
         return {};
     }
-    const QueryFilter filter(triggers);
-    RayCollector collector(filter, firstOnly);
-    bullet_.dynamics().rayTest(toBullet(origin), toBullet(origin + direction * length), collector);
+    const QueryFilter filter(triggers, nullptr, nullptr, ignored);
+    const btVector3 from = toBullet(origin);
+    const btVector3 to = toBullet(origin + direction * length);
+    RayCollector collector(filter, firstOnly, from, to);
+    bullet_.dynamics().rayTest(from, to, collector);
     std::vector<RaycastHit> hits;
     for (const auto& h : collector.hits) {
         const float distance = h.fraction * length;

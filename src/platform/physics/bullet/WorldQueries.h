@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class GameObject;
+
 class BulletWorld;
 class Collider;
 
@@ -16,8 +18,9 @@ class WorldQueries {
 public:
     explicit WorldQueries(BulletWorld& bullet) : bullet_(bullet) {}
 
+    // `ignored`: an object whose colliders, and its children's, the ray passes through.
     std::vector<RaycastHit> ray(Vec3 origin, Vec3 direction, float maxDistance, QueryTriggers triggers,
-                                bool firstOnly) const;
+                                bool firstOnly, const GameObject* ignored = nullptr) const;
     std::vector<RaycastHit> sphereSweep(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                         QueryTriggers triggers) const;
     std::vector<Collider*> overlapSphere(Vec3 center, float radius, QueryTriggers triggers) const;
