@@ -1,6 +1,7 @@
 #include "combat/FPPlayerDamageHandler.h"
 
 #include "platform/core/Camera.h"
+#include "platform/core/DecimalText.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
@@ -13,15 +14,12 @@
 #include "platform/ui/Text.h"
 #include "store/BloodColors.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace vantrel {
 
 std::string FPPlayerDamageHandler::healthText(float health) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, health, std::chars_format::fixed);
-    return std::string(buffer, result.ptr);
+    return engine::DecimalText::fixed(health);
 }
 
 engine::Routine FPPlayerDamageHandler::effects2(engine::Ref<engine::ColorFilter> filter) {

@@ -15,6 +15,12 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+// Writes the player's files to browser storage when a write is waiting (web/library.js).
+extern "C" void vantrel_web_flush();
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <iostream>
@@ -125,6 +131,18 @@ void DesktopApp::saveLastFrame(const std::filesystem::path& file) const {
 }
 
 int DesktopApp::run(std::optional<long> frames, std::optional<std::filesystem::path> screenshot) {
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop: a frame per animation frame, each one's writes flushed to
+    // browser storage before the next. main's stack stays alive, so the app and engine do too.
+    emscripten_set_main_loop_arg(
+        [](void* app) {
+            if (!static_cast<DesktopApp*>(app)->runFrame()) {
+                emscripten_cancel_main_loop();
+            }
+            vantrel_web_flush();
+        },
+        this, 0, true);
+#endif
     bool open = true;
     for (long frame = 0; open && (!frames || frame < *frames); ++frame) {
         open = runFrame(screenshot.has_value() && frames && frame + 1 == *frames);

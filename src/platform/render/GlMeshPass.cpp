@@ -7,7 +7,7 @@
 #include "platform/render/GlShapes.h"
 #include "platform/render/PointLightReach.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <algorithm>
 #include <string>
