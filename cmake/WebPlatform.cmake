@@ -29,9 +29,11 @@ add_library(PkgConfig::EPOXY ALIAS vantrel_web_gl)
 set(VANTREL_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf CACHE FILEPATH "")
 set(VANTREL_ICON_FONT /usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf)
 set(VANTREL_WEB_LINK_OPTIONS
-  -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXIT_RUNTIME=0
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
-  -lidbfs.js --pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js --js-library ${CMAKE_CURRENT_SOURCE_DIR}/web/library.js
-  --preload-file ${CMAKE_CURRENT_SOURCE_DIR}/src/scenes/data@${CMAKE_CURRENT_SOURCE_DIR}/src/scenes/data
-  --preload-file ${VANTREL_FONT}@${VANTREL_FONT}
-  --preload-file ${VANTREL_ICON_FONT}@${VANTREL_ICON_FONT})
+  -sASYNCIFY -sASYNCIFY_IMPORTS=vantrel_web_next_frame -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXIT_RUNTIME=0
+  -lidbfs.js "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js"
+  "SHELL:--js-library ${CMAKE_CURRENT_SOURCE_DIR}/web/library.js"
+  # SHELL: keeps CMake from folding the repeated flag into one.
+  "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/src/scenes/data@${CMAKE_CURRENT_SOURCE_DIR}/src/scenes/data"
+  "SHELL:--preload-file ${VANTREL_FONT}@${VANTREL_FONT}"
+  "SHELL:--preload-file ${VANTREL_ICON_FONT}@${VANTREL_ICON_FONT}")
+set(VANTREL_WEB_LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js ${CMAKE_CURRENT_SOURCE_DIR}/web/library.js)

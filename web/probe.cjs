@@ -17,24 +17,14 @@ const puppeteer = require('puppeteer-core');
   try {
     const page = await browser.newPage();
     page.on('console', (m) => console.log('page:', m.text()));
-    page.on('pageerror', (e) => { failed = true; console.error('page error:', e.message); });
-    // Counts the game's frames from emscripten's main-loop hook, set before the game starts.
-    await page.evaluateOnNewDocument(() => {
-      window.__probe = { frames: 0, first: 0, last: 0 };
-      const hook = () => {
-        const now = performance.now();
-        if (!window.__probe.frames) window.__probe.first = now;
-        window.__probe.last = now;
-        window.__probe.frames++;
-      };
-      const watch = setInterval(() => {
-        if (window.Module) { window.Module.postMainLoop = hook; clearInterval(watch); }
-      }, 1);
-    });
+    page.on('pageerror', (e) => { failed = true; console.error('page error:', e.stack || e.message); });
     const start = Date.now();
     await page.goto(url, { waitUntil: 'load' });
     await new Promise((r) => setTimeout(r, Number(seconds) * 1000));
-    const probe = await page.evaluate(() => window.__probe);
+    // web/library.js counts the frames the game has drawn.
+    const probe = await page.evaluate(() => ({
+      frames: Module.vantrelFrames || 0, first: Module.vantrelFirstFrame || 0, last: Module.vantrelLastFrame || 0,
+    }));
     await page.screenshot({ path: screenshot });
     const frameMs = probe.frames > 1 ? (probe.last - probe.first) / (probe.frames - 1) : NaN;
     console.log(`first frame after ${probe.first.toFixed(0)} ms of page time; ${probe.frames} frames; ` +

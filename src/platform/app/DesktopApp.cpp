@@ -16,9 +16,10 @@
 #include <SDL.h>
 
 #ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-// Writes the player's files to browser storage when a write is waiting (web/library.js).
+// Both in web/library.js: writes the player's files to browser storage when a write is waiting;
+// waits for the browser's next animation frame.
 extern "C" void vantrel_web_flush();
+extern "C" void vantrel_web_next_frame();
 #endif
 
 #include <algorithm>
@@ -132,16 +133,17 @@ void DesktopApp::saveLastFrame(const std::filesystem::path& file) const {
 
 int DesktopApp::run(std::optional<long> frames, std::optional<std::filesystem::path> screenshot) {
 #ifdef __EMSCRIPTEN__
-    // The browser owns the loop: a frame per animation frame, each one's writes flushed to
-    // browser storage before the next. main's stack stays alive, so the app and engine do too.
-    emscripten_set_main_loop_arg(
-        [](void* app) {
-            if (!static_cast<DesktopApp*>(app)->runFrame()) {
-                emscripten_cancel_main_loop();
-            }
-            vantrel_web_flush();
-        },
-        this, 0, true);
+    // The page needs the browser's event loop back between frames: each frame's writes go to
+    // browser storage, then the loop waits for the next animation frame (asyncify keeps this
+    // stack, so the engine and everything above stay as they are).
+    for (long frame = 0; !frames || frame < *frames; ++frame) {
+        if (!runFrame()) {
+            break;
+        }
+        vantrel_web_flush();
+        vantrel_web_next_frame();
+    }
+    return 0;
 #endif
     bool open = true;
     for (long frame = 0; open && (!frames || frame < *frames); ++frame) {
