@@ -172,13 +172,14 @@ int replayGame(const engine::CommandLine& cl) {
         return 1;
     }
     const std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::inMemory();
-    for (const auto& [key, value] : recording.startStore) {
+    for (const auto& entry : recording.startStore) {
+        const auto& key = entry.first;
         std::visit([&store, &key](const auto& v) {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, int>) store->setInt(key, v);
             else if constexpr (std::is_same_v<T, float>) store->setFloat(key, v);
             else store->setString(key, v);
-        }, value);
+        }, entry.second);
     }
     engine::SettingsStore::setActive(store.get());
     vantrel::GameScenes::Content scenes = vantrel::GameScenes::loadContent();

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -56,7 +57,7 @@ SkinnedBodyMesh& SkinnedBodyMesh::attach(engine::GameObject& figure, const engin
             continue;
         }
         for (const engine::FigureDefinition::Part& part : joint.parts) {
-            const auto slot = std::ranges::find(slots, part.color);
+            const auto slot = std::find(std::begin(slots), std::end(slots), part.color);
             engine::GameObject* shape = jointObject->findChild(part.name);
             if (slot == slots.end() || shape == nullptr) {
                 continue;

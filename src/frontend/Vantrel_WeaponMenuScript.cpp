@@ -1,10 +1,10 @@
 #include "frontend/Vantrel_WeaponMenuScript.h"
 
+#include "platform/core/DecimalText.h"
 #include "platform/core/Log.h"
 #include "store/Vantrel_GameConstants.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 namespace vantrel {
@@ -49,7 +49,7 @@ int priceOf(const std::vector<int>& prices, int index) {
 
 float parsed(const std::string& text) {
     float value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    engine::DecimalText::parse(text, value);
     return value;
 }
 

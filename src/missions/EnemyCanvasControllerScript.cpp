@@ -1,17 +1,15 @@
 #include "missions/EnemyCanvasControllerScript.h"
 
+#include "platform/core/DecimalText.h"
 #include "platform/core/Engine.h"
 #include "platform/kits/tween/Tween.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace vantrel {
 
 std::string EnemyCanvasControllerScript::damageText(float damage) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, damage, std::chars_format::fixed);
-    return std::string(buffer, result.ptr);
+    return engine::DecimalText::fixed(damage);
 }
 
 engine::GameObject& EnemyCanvasControllerScript::copyNextTemplate() {

@@ -5,6 +5,7 @@
 #include "platform/content/ContentReader.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace vantrel {
@@ -14,7 +15,7 @@ namespace {
 // A relative path that stays inside the content folder and names a file there.
 std::filesystem::path contentFileIn(const std::filesystem::path& folder, const engine::ContentReader& r) {
     const std::filesystem::path relative = r.text(false);
-    if (relative.is_absolute() || std::ranges::find(relative, "..") != relative.end()) {
+    if (relative.is_absolute() || std::find(std::begin(relative), std::end(relative), "..") != relative.end()) {
         r.fail("must name a file inside the content folder");
     }
     const std::filesystem::path file = folder / relative;
@@ -95,7 +96,7 @@ std::vector<BuildList::Entry> BuildList::parse(std::string_view text, const std:
         const engine::ContentReader name = o.field("name");
         Entry entry;
         entry.name = name.text(false);
-        if (std::ranges::any_of(entries, [&](const Entry& before) { return before.name == entry.name; })) {
+        if (std::any_of(std::begin(entries), std::end(entries), [&](const Entry& before) { return before.name == entry.name; })) {
             name.fail("names a scene already in the list: every scene needs its own name");
         }
         entry.kind = SceneKinds::find(o.field("kind").choice(SceneKinds::names()));

@@ -7,6 +7,7 @@
 #include "scenes/MenuContentReader.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace vantrel {
@@ -19,14 +20,14 @@ std::vector<ConsentContent::Link> readLinks(const engine::ContentReader& table, 
                                             const DeploymentLinks& deployment) {
     const auto rows = table.entries(0);
     for (const std::string& name : engine::RichTextMarkup::linkNames(body.text(false))) {
-        if (std::ranges::none_of(rows, [&](const auto& row) { return row.first == name; })) {
+        if (std::none_of(std::begin(rows), std::end(rows), [&](const auto& row) { return row.first == name; })) {
             body.fail("links to \"" + name + "\", which the links table lacks");
         }
     }
     const std::vector<std::string> inBody = engine::RichTextMarkup::linkNames(body.text(false));
     std::vector<ConsentContent::Link> links;
     for (const auto& [name, row] : rows) {
-        if (std::ranges::find(inBody, name) == inBody.end()) {
+        if (std::find(std::begin(inBody), std::end(inBody), name) == inBody.end()) {
             row.fail("no link of the body is called \"" + name + "\"");
         }
         const std::string target = row.text(false);

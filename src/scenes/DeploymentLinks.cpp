@@ -5,6 +5,7 @@
 #include "platform/os/UrlOpener.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -18,7 +19,7 @@ const std::string& DeploymentLinks::address(std::string_view name) const {
     return found->second;
 }
 
-bool DeploymentLinks::isName(std::string_view name) { return std::ranges::find(names, name) != names.end(); }
+bool DeploymentLinks::isName(std::string_view name) { return std::find(std::begin(names), std::end(names), name) != names.end(); }
 
 DeploymentLinks DeploymentLinks::load(const std::filesystem::path& file) {
     return parse(engine::ContentFile::readText(file), file.string());

@@ -6,6 +6,7 @@
 #include "platform/content/ContentReader.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace vantrel {
@@ -14,7 +15,7 @@ namespace {
 
 std::filesystem::path figureFileIn(const std::filesystem::path& folder, const engine::ContentReader& r) {
     const std::filesystem::path relative = r.text(false);
-    if (relative.is_absolute() || std::ranges::find(relative, "..") != relative.end()) {
+    if (relative.is_absolute() || std::find(std::begin(relative), std::end(relative), "..") != relative.end()) {
         r.fail("must name a file inside the content folder");
     }
     std::error_code error;
@@ -55,7 +56,7 @@ std::vector<std::string> SkinCatalog::slotsOf(const engine::ContentReader& r, co
         if (!figure.palette.contains(name)) {
             slot.fail("names no colour of the figure's palette");
         }
-        if (std::ranges::find(out, name) != out.end()) {
+        if (std::find(std::begin(out), std::end(out), name) != out.end()) {
             slot.fail("names a slot already in the list");
         }
         out.push_back(std::move(name));
@@ -78,7 +79,7 @@ std::vector<engine::Color> SkinCatalog::materialsOf(const engine::ContentReader&
     std::vector<engine::Color> out(slots.size());
     std::vector<bool> given(slots.size(), false);
     for (const auto& [name, colour] : r.entries(0)) {
-        const auto slot = std::ranges::find(slots, name);
+        const auto slot = std::find(std::begin(slots), std::end(slots), name);
         if (slot == slots.end()) {
             colour.fail("names no slot of \"slots\"");
         }

@@ -1,10 +1,10 @@
+#include "platform/core/DecimalText.h"
 #include "store/ChapterWeaponTable.h"
 #include "store/Vantrel_GameConstants.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,7 +74,7 @@ TEST(ChapterWeaponLookup, EveryLookupRefillsTheOneSharedList) {
 // The shop parses the cells as floats and scales its bars to the best value of each column.
 float parse(std::string_view text) {
     float value = 0.0F;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = engine::DecimalText::parse(text, value);
     EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << '"' << text << '"';
     return value;
 }

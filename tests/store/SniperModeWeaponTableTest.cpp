@@ -1,10 +1,13 @@
 #include "store/SniperModeWeaponTable.h"
 
+#include "platform/core/DecimalText.h"
+
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 namespace vantrel {
 namespace {
@@ -12,8 +15,13 @@ namespace {
 template <typename T>
 bool parsesAs(std::string_view text) {
     T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
+    if constexpr (std::is_floating_point_v<T>) {
+        const auto [end, error] = engine::DecimalText::parse(text, value);
+        return error == std::errc() && end == text.data() + text.size();
+    } else {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return error == std::errc() && end == text.data() + text.size();
+    }
 }
 
 using Table = SniperModeWeaponTable;

@@ -16,6 +16,13 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+// Both in web/library.js: writes the player's files to browser storage when a write is waiting;
+// waits for the browser's next animation frame.
+extern "C" void vantrel_web_flush();
+extern "C" void vantrel_web_next_frame();
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <iostream>
@@ -132,6 +139,19 @@ void DesktopApp::saveLastFrame(const std::filesystem::path& file) const {
 }
 
 int DesktopApp::run(std::optional<long> frames, std::optional<std::filesystem::path> screenshot) {
+#ifdef __EMSCRIPTEN__
+    // The page needs the browser's event loop back between frames: each frame's writes go to
+    // browser storage, then the loop waits for the next animation frame (asyncify keeps this
+    // stack, so the engine and everything above stay as they are).
+    for (long frame = 0; !frames || frame < *frames; ++frame) {
+        if (!runFrame()) {
+            break;
+        }
+        vantrel_web_flush();
+        vantrel_web_next_frame();
+    }
+    return 0;
+#endif
     bool open = true;
     for (long frame = 0; open && (!frames || frame < *frames); ++frame) {
         open = runFrame(screenshot.has_value() && frames && frame + 1 == *frames);

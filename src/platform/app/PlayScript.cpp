@@ -1,9 +1,9 @@
 #include "platform/app/PlayScript.h"
 
+#include "platform/core/DecimalText.h"
 #include "platform/kits/touch/ControlNames.h"
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -50,7 +50,7 @@ std::pair<std::string, std::string> lastWord(const std::string& s) {
 }
 
 bool parseNumber(const std::string& text, double& out) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    const auto [end, error] = DecimalText::parse(text, out);
     return error == std::errc{} && end == text.data() + text.size() && !text.empty();
 }
 

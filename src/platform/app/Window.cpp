@@ -2,9 +2,9 @@
 
 #include "platform/app/NoDisplayReason.h"
 #include "platform/core/Log.h"
+#include "platform/render/GlApi.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 namespace engine {
 
@@ -54,9 +54,16 @@ Window::Window(const WindowOptions& options) : fullscreen_(options.fullscreen) {
     if (const std::string reason = startVideo(); !reason.empty()) {
         throw NoDisplay("no display: " + reason);
     }
+#ifdef __EMSCRIPTEN__
+    // WebGL2: a GL ES 3.0 context.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

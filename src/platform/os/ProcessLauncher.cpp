@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 
+#ifndef __EMSCRIPTEN__
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,8 +10,17 @@
 #include <cerrno>
 #include <cstring>
 #include <thread>
+#endif
 
 namespace engine {
+
+#ifdef __EMSCRIPTEN__
+// A page starts no programs: a link the game would hand to one is refused, as a missing one is.
+bool ProcessLauncher::spawnDetached(const std::vector<std::string>& argv) {
+    Log::warning("cannot start " + (argv.empty() ? std::string("a program") : argv[0]) + " from a web page");
+    return false;
+}
+#else
 
 bool ProcessLauncher::spawnDetached(const std::vector<std::string>& argv) {
     if (argv.empty()) {
@@ -38,5 +48,6 @@ bool ProcessLauncher::spawnDetached(const std::vector<std::string>& argv) {
     }).detach();
     return true;
 }
+#endif
 
 } // namespace engine

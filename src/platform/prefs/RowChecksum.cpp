@@ -2,7 +2,7 @@
 
 #include "platform/prefs/SqliteStatement.h"
 
-#include <bit>
+#include "platform/core/BitCast.h"
 
 namespace engine {
 
@@ -54,7 +54,7 @@ std::int64_t RowChecksum::ofInteger(std::string_view key, std::int64_t value) {
 
 std::int64_t RowChecksum::ofReal(std::string_view key, double value) {
     Fnv1a sum = started(key, Real);
-    sum.word(std::bit_cast<std::uint64_t>(value));
+    sum.word(bitCast<std::uint64_t>(value));
     return sum.result();
 }
 

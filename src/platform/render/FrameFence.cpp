@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <cstdint>
 
@@ -31,6 +31,12 @@ void FrameFence::waitForPrevious() {
     if (fence_ == nullptr) {
         return;
     }
+#ifdef __EMSCRIPTEN__
+    // WebGL2 never blocks on a fence (its longest client wait is zero); the browser paces frames.
+    glDeleteSync(sync(fence_));
+    fence_ = nullptr;
+    return;
+#endif
     const GLenum result = glClientWaitSync(sync(fence_), GL_SYNC_FLUSH_COMMANDS_BIT, longestWaitNs);
     if (result == GL_TIMEOUT_EXPIRED || result == GL_WAIT_FAILED) {
         Log::warning("the GPU took over a second for one frame; drawing the next one anyway");

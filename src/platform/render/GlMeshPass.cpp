@@ -8,7 +8,7 @@
 #include "platform/render/MeshDetail.h"
 #include "platform/render/PointLightReach.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,7 @@
 #include "platform/render/GlProgram.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
+#include "platform/render/ShaderDialect.h"
 
 #include <stdexcept>
 #include <vector>
@@ -41,6 +42,10 @@ GlProgram::~GlProgram() { glDeleteProgram(id_); }
 
 unsigned int GlProgram::compile(unsigned int stage, std::string_view source) const {
     const GLuint shader = glCreateShader(stage);
+#ifdef __EMSCRIPTEN__
+    const std::string es = ShaderDialect::toEs300(source);
+    source = es;
+#endif
     const char* text = source.data();
     const auto length = static_cast<GLint>(source.size());
     glShaderSource(shader, 1, &text, &length);

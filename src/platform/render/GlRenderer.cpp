@@ -11,9 +11,11 @@
 #include "platform/render/RenderList.h"
 #include "platform/render/UiPainter.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -68,9 +70,13 @@ void GlRenderer::drawOverlays(const RenderList& list, Engine& engine) {
 
 Picture GlRenderer::readFrame() const {
     Picture picture(width_, height_);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, width_, height_, GL_RGB, GL_UNSIGNED_BYTE, picture.rgb().data());
+    // RGBA is the one read format every GL takes (WebGL2 refuses RGB); the alpha is dropped.
+    std::vector<std::uint8_t> rgba(picture.rgb().size() / 3 * 4);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    for (std::size_t pixel = 0; pixel < rgba.size() / 4; ++pixel) {
+        std::copy_n(&rgba[pixel * 4], 3, &picture.rgb()[pixel * 3]);
+    }
     picture.flipRows();  // OpenGL reads bottom row first
     return picture;
 }

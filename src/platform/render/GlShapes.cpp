@@ -1,6 +1,6 @@
 #include "platform/render/GlShapes.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <cstdint>
 

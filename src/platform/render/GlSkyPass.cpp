@@ -5,7 +5,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/RenderList.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/MeshShader.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <algorithm>
 

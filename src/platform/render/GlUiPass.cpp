@@ -2,7 +2,7 @@
 
 #include "platform/render/FontAtlas.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <cstddef>
 

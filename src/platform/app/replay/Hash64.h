@@ -1,6 +1,6 @@
 #pragma once
 
-#include <bit>
+#include "platform/core/BitCast.h"
 #include <cstdint>
 #include <string_view>
 
@@ -20,8 +20,8 @@ public:
             byte(static_cast<unsigned char>(v >> (8 * i)));
         }
     }
-    void number(float v) { number(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v))); }
-    void number(double v) { number(std::bit_cast<std::uint64_t>(v)); }
+    void number(float v) { number(static_cast<std::uint64_t>(bitCast<std::uint32_t>(v))); }
+    void number(double v) { number(bitCast<std::uint64_t>(v)); }
     void text(std::string_view s) {
         number(static_cast<std::uint64_t>(s.size()));
         bytes(s);

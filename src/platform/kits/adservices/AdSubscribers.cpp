@@ -1,6 +1,7 @@
 #include "platform/kits/adservices/AdSubscribers.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine::ads {
 
@@ -14,7 +15,7 @@ void AdSubscribers::unsubscribe(const void* key) {
 }
 
 bool AdSubscribers::subscribed(const void* key) const {
-    return std::ranges::any_of(entries_, [key](const Entry& e) { return e.key == key; });
+    return std::any_of(std::begin(entries_), std::end(entries_), [key](const Entry& e) { return e.key == key; });
 }
 
 // On a copy: a handler may subscribe or unsubscribe while the list is walked.

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine::ads {
 
@@ -39,7 +40,7 @@ void AudienceNetwork::startSdk(bool consent) {
 }
 
 void AudienceNetwork::addTestDevice(const std::string& deviceId) {
-    if (std::ranges::find(testDevices_, deviceId) == testDevices_.end()) {
+    if (std::find(std::begin(testDevices_), std::end(testDevices_), deviceId) == testDevices_.end()) {
         testDevices_.push_back(deviceId);
     }
 }

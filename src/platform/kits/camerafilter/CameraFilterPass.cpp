@@ -1,6 +1,6 @@
 #include "platform/kits/camerafilter/CameraFilterPass.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 namespace engine {
 

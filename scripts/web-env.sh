@@ -1,0 +1,37 @@
+# Sourced by the web scripts: Debian's emscripten and the folder where the web build's
+# dependencies are cached, keyed by every version that goes into them.
+
+VANTREL_WEB_PACKAGES=(emscripten tcl dpkg-dev)
+
+vantrel_web_ensure_packages() {
+  local missing=() pkg
+  for pkg in "${VANTREL_WEB_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages: ${missing[*]}; install them with: sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+}
+
+# The version apt would install of a package (the source package has the same version).
+vantrel_candidate_version() {
+  apt-cache policy "$1" | awk '/Candidate:/ {print $2}'
+}
+
+vantrel_web_versions() {
+  VANTREL_WEB_SDL2=$(vantrel_candidate_version libsdl2-dev)
+  VANTREL_WEB_BULLET=$(vantrel_candidate_version libbullet-dev)
+  VANTREL_WEB_SQLITE=$(vantrel_candidate_version libsqlite3-dev)
+  VANTREL_WEB_EMSCRIPTEN=$(dpkg-query -W -f='${Version}' emscripten)
+  local key="sdl2-$VANTREL_WEB_SDL2.bullet-$VANTREL_WEB_BULLET.sqlite-$VANTREL_WEB_SQLITE.emscripten-$VANTREL_WEB_EMSCRIPTEN"
+  VANTREL_WEB_CACHE=${VANTREL_WEB_CACHE_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/vantrel-web}/${key//[~:+]/_}
+  VANTREL_WEB_PREFIX=$VANTREL_WEB_CACHE/prefix
+}
+
+# Emscripten's own scripts need Debian's node modules. Debian ships its system libraries
+# prebuilt in a frozen cache, so EM_CACHE is left alone.
+export NODE_PATH=/usr/share/nodejs
