@@ -15,6 +15,7 @@
 #include "scenes/IntroContent.h"
 #include "scenes/MainMenuContent.h"
 #include "scenes/SecondModeContent.h"
+#include "scenes/SniperLevelsContent.h"
 #include "scenes/SettingsContent.h"
 #include "scenes/SkinCatalog.h"
 #include "scenes/SkinShopContent.h"
@@ -64,6 +65,7 @@ const std::vector<ContentReaderEntry>& contentReaders() {
         plain<EffectPresets>("effects.json"),
         plain<IconSetReader>("icons.json"),
         plain<SecondModeContent>("secondMode.json"),
+        plain<SniperLevelsContent>("sniperLevels.json"),
         plain<IntroContent>("intro.json"),
         plain<AdDeployment>("deployment.json"),
         plain<ChapterContent>("snowGame.json"),
