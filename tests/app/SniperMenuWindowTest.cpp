@@ -1,42 +1,21 @@
-#include "app/GameProcess.h"
+#include "app/WindowedRun.h"
 #include "platform/render/Picture.h"
 #include "platform/render/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
 
-template <class Test>
-int pixelsWhere(const engine::Picture& picture, int x0, int y0, int x1, int y1, Test is) {
-    int count = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const std::uint32_t p = picture.pixel(x, y);
-            count += is(static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff)) ? 1 : 0;
-        }
-    }
-    return count;
-}
+using apptest::pixelsWhere;
 
 bool bright(int r, int g, int b) { return r > 200 && g > 200 && b > 200; }
 bool accentGold(int r, int g, int b) { return r > 200 && g > 130 && g < 210 && b < 110; }
 bool nearBlack(int r, int g, int b) { return r < 45 && g < 45 && b < 50; }
 
-class SniperMenuWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (display.missingXvfb()) {
-            GTEST_SKIP() << display.problem();
-        }
-        ASSERT_TRUE(display.ready()) << display.problem();
-    }
-
-    testing_display::VirtualDisplay display;
-};
+class SniperMenuWindow : public apptest::WindowTest {};
 
 } // namespace
 
@@ -44,23 +23,11 @@ protected:
 // presses (tests/scripts/sniper-menu-shots.play); the pictures stay in the build folder
 // (screenshots/) for people to look at.
 TEST_F(SniperMenuWindow, TheMenuTheRifleShopAndTheLevelPanel) {
-    const std::filesystem::path folder = std::filesystem::path(VANTREL_BINARY).parent_path() / "screenshots";
-    std::filesystem::create_directories(folder);
-    std::ifstream in(std::filesystem::path(VANTREL_TEST_SCRIPTS) / "sniper-menu-shots.play");
-    std::ofstream script(folder / "sniper-menu-shots.play");
-    for (std::string line; std::getline(in, line);) {
-        script << (line.rfind("screenshot ", 0) == 0 ? "screenshot " + (folder / line.substr(11)).string() : line) << '\n';
-    }
-    script.close();
+    const std::filesystem::path folder = apptest::screenshotFolder();
     for (const char* name : {"sniper-menu.png", "sniper-shop.png", "sniper-levels.png"}) {
         std::filesystem::remove(folder / name);
     }
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "vantrel-windowed-sniper-menu";
-    std::filesystem::remove_all(data);
-    const apptest::GameRun o = apptest::runGameWithSdl(
-        "--scene VantrelMainMenu --fixed-step --no-vsync --width 1280 --height 720 --script '" +
-        (folder / "sniper-menu-shots.play").string() + "' --data-dir '" + data.string() + "'");
-    std::filesystem::remove_all(data);
+    const apptest::GameRun o = apptest::playInWindow("sniper-menu-shots.play", "--scene VantrelMainMenu");
     ASSERT_EQ(o.exitCode, 0) << o.output;
 
     const engine::Picture menu = engine::Picture::readPng(folder / "sniper-menu.png");

@@ -1,4 +1,4 @@
-#include "app/GameProcess.h"
+#include "app/WindowedRun.h"
 #include "platform/render/Picture.h"
 #include "platform/render/VirtualDisplay.h"
 
@@ -6,22 +6,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
 
-template <class Test>
-int pixelsWhere(const engine::Picture& picture, int x0, int y0, int x1, int y1, Test is) {
-    int count = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const std::uint32_t p = picture.pixel(x, y);
-            count += is(static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff)) ? 1 : 0;
-        }
-    }
-    return count;
-}
+using apptest::pixelsWhere;
 
 bool nearBlack(int r, int g, int b) { return r < 25 && g < 25 && b < 25; }
 bool grass(int r, int g, int b) { return g > r + 20 && g > b + 20; }
@@ -29,31 +18,11 @@ bool canopy(int r, int g, int b) { return r > 150 && g < 120 && b < 90; }
 
 // The "Gameplay" scene in a window, photographed by tests/scripts/sniper-views.play: the
 // parachute after a skipped intro, then the scope on the first gorilla of sniper level 0.
-class SniperWindowed : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (display.missingXvfb()) {
-            GTEST_SKIP() << display.problem();
-        }
-        ASSERT_TRUE(display.ready()) << display.problem();
-    }
-    testing_display::VirtualDisplay display;
-};
+class SniperWindowed : public apptest::WindowTest {};
 
 TEST_F(SniperWindowed, TheDescentAndTheScopeOnAGorilla) {
-    const std::filesystem::path folder = std::filesystem::path(VANTREL_BINARY).parent_path() / "screenshots";
-    std::filesystem::create_directories(folder);
-    std::ifstream in(std::filesystem::path(VANTREL_TEST_SCRIPTS) / "sniper-views.play");
-    std::ofstream script(folder / "sniper-views.play");
-    for (std::string line; std::getline(in, line);) {
-        script << (line.rfind("screenshot ", 0) == 0 ? "screenshot " + (folder / line.substr(11)).string() : line) << '\n';
-    }
-    script.close();
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "vantrel-windowed-sniper";
-    std::filesystem::remove_all(data);
-    const apptest::GameRun o = apptest::runGameWithSdl("--scene Gameplay --seed 7 --fixed-step --no-vsync --width 1280 --height 720 --script '" +
-                                                       (folder / "sniper-views.play").string() + "' --data-dir '" + data.string() + "'");
-    std::filesystem::remove_all(data);
+    const std::filesystem::path folder = apptest::screenshotFolder();
+    const apptest::GameRun o = apptest::playInWindow("sniper-views.play", "--scene Gameplay --seed 7");
     ASSERT_EQ(o.exitCode, 0) << o.output;
 
     const engine::Picture descent = engine::Picture::readPng(folder / "sniper-parachute.png");

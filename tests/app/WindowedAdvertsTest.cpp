@@ -1,26 +1,15 @@
-#include "app/GameProcess.h"
+#include "app/WindowedRun.h"
 #include "platform/render/Picture.h"
 #include "platform/render/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
 
-template <class Test>
-int pixelsWhere(const engine::Picture& picture, int x0, int y0, int x1, int y1, Test is) {
-    int count = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const std::uint32_t p = picture.pixel(x, y);
-            count += is(static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff)) ? 1 : 0;
-        }
-    }
-    return count;
-}
+using apptest::pixelsWhere;
 
 // The banner's warm off-white; white text is as blue as it is red.
 bool bannerPaper(int r, int g, int b) { return r > 228 && g > 228 && r - b >= 9 && r - b <= 17; }
@@ -29,26 +18,11 @@ bool videoBlue(int r, int g, int b) { return r < 40 && g < 40 && b > 40 && b < 7
 
 // The adverts as a player sees them: tests/scripts/advert-shots.play from a first start in a
 // 1280 x 720 window; the pictures stay in the build folder (screenshots/) for people to look at.
-TEST(WindowedAdverts, TheMenusBannerAndARewardedVideoInProgress) {
-    testing_display::VirtualDisplay display;
-    if (display.missingXvfb()) {
-        GTEST_SKIP() << display.problem();
-    }
-    ASSERT_TRUE(display.ready()) << display.problem();
-    const std::filesystem::path folder = std::filesystem::path(VANTREL_BINARY).parent_path() / "screenshots";
-    std::filesystem::create_directories(folder);
-    std::ifstream in(std::filesystem::path(VANTREL_TEST_SCRIPTS) / "advert-shots.play");
-    std::ofstream script(folder / "advert-shots.play");
-    for (std::string line; std::getline(in, line);) {
-        script << (line.rfind("screenshot ", 0) == 0 ? "screenshot " + (folder / line.substr(11)).string() : line) << '\n';
-    }
-    script.close();
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "vantrel-windowed-adverts";
-    std::filesystem::remove_all(data);
-    const apptest::GameRun o = apptest::runGameWithSdl("--fixed-step --no-vsync --width 1280 --height 720 --script '" +
-                                                       (folder / "advert-shots.play").string() + "' --data-dir '" +
-                                                       data.string() + "'");
-    std::filesystem::remove_all(data);
+class WindowedAdverts : public apptest::WindowTest {};
+
+TEST_F(WindowedAdverts, TheMenusBannerAndARewardedVideoInProgress) {
+    const std::filesystem::path folder = apptest::screenshotFolder();
+    const apptest::GameRun o = apptest::playInWindow("advert-shots.play");
     ASSERT_EQ(o.exitCode, 0) << o.output;
 
     const engine::Picture menu = engine::Picture::readPng(folder / "menu-banner.png");

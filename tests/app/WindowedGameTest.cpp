@@ -1,4 +1,4 @@
-#include "app/GameProcess.h"
+#include "app/WindowedRun.h"
 #include "platform/render/Picture.h"
 #include "platform/render/VirtualDisplay.h"
 #include "platform/app/ContentFolder.h"
@@ -17,18 +17,7 @@
 
 namespace {
 
-// Pixels of the box (top-left origin) whose colour passes `is`.
-template <class Test>
-int pixelsWhere(const engine::Picture& picture, int x0, int y0, int x1, int y1, Test is) {
-    int count = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const std::uint32_t p = picture.pixel(x, y);
-            count += is(static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff)) ? 1 : 0;
-        }
-    }
-    return count;
-}
+using apptest::pixelsWhere;
 
 int brightPixels(const engine::Picture& picture, int x0, int y0, int x1, int y1) {
     return pixelsWhere(picture, x0, y0, x1, y1, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
@@ -56,17 +45,7 @@ engine::Picture windowedShot(const std::string& name, const std::string& argumen
 }
 
 // Each test on a virtual display of its own, skipped where Xvfb is missing.
-class WindowedGame : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (display.missingXvfb()) {
-            GTEST_SKIP() << display.problem();
-        }
-        ASSERT_TRUE(display.ready()) << display.problem();
-    }
-
-    testing_display::VirtualDisplay display;
-};
+class WindowedGame : public apptest::WindowTest {};
 
 } // namespace
 
