@@ -1,7 +1,8 @@
 // The web version played in headless Chromium as a phone's player would, by touch: the first
 // start's consent and main menu (their pictures checked as the desktop's window tests check
 // theirs), the menu's free coins, a tap on PLAY to the chapter, a few seconds with the joystick and
-// fire held, then a reload that must come back with the same coins from browser storage.
+// fire held, then a reload that must come back with the same coins from browser storage. MORE GAMES
+// on the menu must open the developer's page in a new tab.
 // Measures the time to the first frame and the menu, and the chapter's frame times.
 //
 // Usage: NODE_PATH=<folder holding puppeteer-core> node web/check.cjs SITE_FOLDER OUT_FOLDER
@@ -160,6 +161,23 @@ async function freeCoins(page, fingers, before) {
   return after;
 }
 
+// The menu's MORE GAMES link opens the deployment's developer page in a tab of its own; the tab is
+// closed at once and the game's page is back on its menu.
+async function linkOpensTab(browser, page, fingers) {
+  const deployment = JSON.parse(fs.readFileSync(path.join(__dirname, '../src/scenes/data/deployment.json'), 'utf8'));
+  const address = deployment.links.developerPage;
+  const opened = browser.waitForTarget((t) => t.opener() === page.target() || t.url() === address, { timeout: 5000 })
+    .catch(() => null);
+  await fingers.tap(screens.at.moreGames);
+  const tab = await opened;
+  report.link = { expected: address, opened: tab ? tab.url() : null };
+  expect(tab !== null && tab.url() === address, `MORE GAMES opened ${address} in a new tab (${tab ? tab.url() : 'no tab'})`);
+  const other = await tab.page();
+  if (other) await other.close();
+  await page.bringToFront();
+  await reach(page, fingers, 'menu', { advert: screens.at.closeAdvert }, 10);
+}
+
 async function playChapter(page, fingers) {
   await fingers.tap(screens.at.play);
   await reach(page, fingers, 'map', { advert: screens.at.closeAdvert }, 15);
@@ -268,6 +286,7 @@ async function reloadKeepsProgress(page, fingers, rewarded, stored) {
     const fingers = new Fingers(await page.target().createCDPSession());
     const menu = await firstStart(page, fingers, url);
     const rewarded = await freeCoins(page, fingers, menu);
+    await linkOpensTab(browser, page, fingers);
     await playChapter(page, fingers);
     // Leaving the level for the menu is not needed: every change is in browser storage by the
     // next frame.

@@ -10,7 +10,7 @@ const levelBlue = (r, g, b) => r < 120 && g > 90 && g < 200 && b > 180;
 
 const at = {
   consentYes: [793, 526], skip: [1173, 666], closeAdvert: [1186, 53],
-  play: [920, 280], freeCoins: [293, 500], menuEmpty: [600, 440],
+  play: [920, 280], freeCoins: [293, 500], menuEmpty: [600, 440], moreGames: [473, 660],
   mapLevel1: [625, 322], mapPlay: [886, 620],
   joystick: [173, 546], fire: [1147, 520], lookFrom: [700, 250],
 };

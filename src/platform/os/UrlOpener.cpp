@@ -7,9 +7,35 @@
 #include <cctype>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// A page opens a link in a new tab. The browser allows it because the player's tap came within the
+// frame; the new tab gets no handle on the game's page.
+EM_JS(int, vantrel_open_tab, (const char* address), {
+    const tab = window.open(UTF8ToString(address), "_blank");
+    if (!tab) return 0;
+    tab.opener = null;
+    return 1;
+});
+#endif
+
 namespace engine {
 
 namespace {
+
+// Starts the platform's own handler: a new tab in a browser, xdg-open on the desktop.
+bool openWithSystem(const std::vector<std::string>& argv) {
+#ifdef __EMSCRIPTEN__
+    if (vantrel_open_tab(argv.back().c_str()) == 0) {
+        Log::warning("the browser did not open a tab for \"" + argv.back() + "\" (a pop-up blocker?)");
+        return false;
+    }
+    return true;
+#else
+    return ProcessLauncher::spawnDetached(argv);
+#endif
+}
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
@@ -57,7 +83,7 @@ bool UrlOpener::open(std::string_view address) {
     }
     const std::vector<std::string> argv{desktopHandler, std::string(address)};
     const Launcher& l = launcher();
-    return l ? l(argv) : ProcessLauncher::spawnDetached(argv);
+    return l ? l(argv) : openWithSystem(argv);
 }
 
 } // namespace engine

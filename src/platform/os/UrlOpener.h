@@ -7,10 +7,10 @@
 
 namespace engine {
 
-// Opens a web address in the system's handler (the desktop's xdg-open). Only http and https
-// addresses are opened: a link in a content file or a deployment setting must never become a
-// way to open a local file or run a custom-scheme handler. The handler gets the address as its
-// one argument, without a shell.
+// Opens a web address in the system's handler: the desktop's xdg-open, or a new tab in a browser.
+// Only http and https addresses are opened: a link in a content file or a deployment setting must
+// never become a way to open a local file or run a custom-scheme handler. The handler gets the
+// address as its one argument, without a shell.
 class UrlOpener {
 public:
     static constexpr const char* desktopHandler = "xdg-open";
