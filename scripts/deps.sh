@@ -2,7 +2,7 @@
 # As root it installs what is missing; otherwise it prints the exact command and stops.
 
 VANTREL_PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config lld
   libsdl2-dev libepoxy-dev libbullet-dev libsqlite3-dev nlohmann-json3-dev libstb-dev
   fonts-dejavu-core fonts-font-awesome libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
 )

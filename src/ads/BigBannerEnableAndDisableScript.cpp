@@ -6,7 +6,7 @@
 namespace vantrel {
 
 namespace {
-void bannerOn() {
+void bigBannerOn() {
     BannerAds::requestBig();
     BannerAds::showStandard();
 }
@@ -16,7 +16,7 @@ void BigBannerEnableAndDisableScript::onEnable() {
     engine::ads::MediationWrapper::instance().subscribers().subscribe(this, &BannerAds::hideStandard,
                                                                       &BannerAds::showStandard);
     if (ShowBigBanner) {
-        bannerOn();
+        bigBannerOn();
     } else {
         BannerAds::hideStandard();
     }
@@ -26,7 +26,7 @@ void BigBannerEnableAndDisableScript::onDisable() {
     if (ShowBigBanner) {
         BannerAds::hideStandard();
     } else {
-        bannerOn();
+        bigBannerOn();
     }
     engine::ads::MediationWrapper::instance().subscribers().unsubscribe(this);
 }

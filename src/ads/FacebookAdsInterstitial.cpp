@@ -8,17 +8,17 @@
 namespace vantrel {
 
 namespace {
-engine::Ref<FacebookAdsInterstitial>& shared() {
+engine::Ref<FacebookAdsInterstitial>& sharedInterstitial() {
     static engine::Ref<FacebookAdsInterstitial> interstitial;
     return interstitial;
 }
-engine::ads::AudienceNetwork& network() { return engine::ads::AudienceNetwork::instance(); }
+engine::ads::AudienceNetwork& audienceNetwork() { return engine::ads::AudienceNetwork::instance(); }
 } // namespace
 
-FacebookAdsInterstitial* FacebookAdsInterstitial::instance() { return shared().get(); }
+FacebookAdsInterstitial* FacebookAdsInterstitial::instance() { return sharedInterstitial().get(); }
 
 void FacebookAdsInterstitial::onCreate() {
-    shared() = this;
+    sharedInterstitial() = this;
     AudienceSdk::start(testDeviceId);
 }
 
@@ -26,17 +26,17 @@ void FacebookAdsInterstitial::onStart() { LoadInterstitial(); }
 
 void FacebookAdsInterstitial::onDestroy() {
     if (ad_ != 0) {
-        network().disposeInterstitial(ad_);
+        audienceNetwork().disposeInterstitial(ad_);
         ad_ = 0;
     }
 }
 
 void FacebookAdsInterstitial::LoadInterstitial() {
     // The one on screen is disposed by its own close; one still loading is replaced.
-    if (ad_ != 0 && network().interstitialShown() != ad_) {
-        network().disposeInterstitial(ad_);
+    if (ad_ != 0 && audienceNetwork().interstitialShown() != ad_) {
+        audienceNetwork().disposeInterstitial(ad_);
     }
-    const int ad = network().createInterstitial(placementId);
+    const int ad = audienceNetwork().createInterstitial(placementId);
     ad_ = ad;
     const engine::Ref<FacebookAdsInterstitial> self = this;
     engine::ads::AudienceNetwork::InterstitialCallbacks callbacks;
@@ -50,18 +50,18 @@ void FacebookAdsInterstitial::LoadInterstitial() {
         if (self) {
             self->didClose = true;
         }
-        network().disposeInterstitial(ad);
+        audienceNetwork().disposeInterstitial(ad);
     };
     callbacks.destroyedWithoutClose = [] { engine::Log::debug("audience interstitial: activity destroyed without a close"); };
     callbacks.failed = [](const std::string& error) { engine::Log::debug("audience interstitial failed to load: " + error); };
     callbacks.impression = [] { engine::Log::debug("audience interstitial impression"); };
     callbacks.click = [] { engine::Log::debug("audience interstitial clicked"); };
-    network().loadInterstitial(ad, std::move(callbacks));
+    audienceNetwork().loadInterstitial(ad, std::move(callbacks));
 }
 
 void FacebookAdsInterstitial::ShowInterstitial() {
     if (isLoaded) {
-        network().showInterstitial(ad_);
+        audienceNetwork().showInterstitial(ad_);
         isLoaded = false;
     }
     LoadInterstitial();

@@ -13,14 +13,14 @@ namespace {
 
 using Store = Vantrel_GameConstants;
 
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+void showPart(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) {
         object->setActive(shown);
     }
 }
 
 template <class Widget>
-void setShown(const engine::Ref<Widget>& widget, bool shown) {
+void showPart(const engine::Ref<Widget>& widget, bool shown) {
     if (widget) {
         widget->gameObject().setActive(shown);
     }
@@ -36,9 +36,9 @@ void Vantrel_characterSkinChanger::onEnable() {
     // The first opening gives the starter skin; the worn skin is already 0.
     Store::setCharacterSkinSystem(0, 1);
     dress(0);
-    setShown(LockImage, false);
-    setShown(BuyButton, false);
-    setShown(PurchasedButton, true);
+    showPart(LockImage, false);
+    showPart(BuyButton, false);
+    showPart(PurchasedButton, true);
 }
 
 void Vantrel_characterSkinChanger::CheckSkinAvailability(int skin) {
@@ -49,21 +49,21 @@ void Vantrel_characterSkinChanger::CheckSkinAvailability(int skin) {
     }
     const auto at = static_cast<std::size_t>(skin);
     if (Store::getCharacterSkinSystem(skin) != 0) {
-        setShown(PurchasedButton, true);
-        setShown(BuyButton, false);
-        setShown(SelectButton, skin != Store::getSelectedSkin());
+        showPart(PurchasedButton, true);
+        showPart(BuyButton, false);
+        showPart(SelectButton, skin != Store::getSelectedSkin());
         dress(skin);
         if (PlayerSkin && at < SkinImages.size()) {
             PlayerSkin->sprite = SkinImages[at];
         }
-        setShown(LockImage, false);
+        showPart(LockImage, false);
         if (priceText) {
             priceText->text.clear();
         }
     } else {
-        setShown(BuyButton, true);
-        setShown(LockImage, true);
-        setShown(SelectButton, false);
+        showPart(BuyButton, true);
+        showPart(LockImage, true);
+        showPart(SelectButton, false);
         dress(skin);
         if (PlayerSkin && at < SkinImages.size()) {
             PlayerSkin->sprite = SkinImages[at];
@@ -71,15 +71,15 @@ void Vantrel_characterSkinChanger::CheckSkinAvailability(int skin) {
         if (priceText) {
             priceText->text = std::to_string(Prices[at]);
         }
-        setShown(PurchasedButton, false);
+        showPart(PurchasedButton, false);
     }
     selected = skin;
 }
 
 void Vantrel_characterSkinChanger::SelectButtonCharacterSkin() {
     Store::SetSelectedSkin(selected);
-    setShown(SelectButton, false);
-    setShown(BuyButton, false);
+    showPart(SelectButton, false);
+    showPart(BuyButton, false);
 }
 
 void Vantrel_characterSkinChanger::BuyButtonClick() {
@@ -87,8 +87,8 @@ void Vantrel_characterSkinChanger::BuyButtonClick() {
     // Strictly more than the price: exactly the price is refused.
     if (price < Store::getCash()) {
         Store::DecrementCash(price);
-        setShown(BuyButton, false);
-        setShown(SelectButton, true);
+        showPart(BuyButton, false);
+        showPart(SelectButton, true);
         Store::setCharacterSkinSystem(selected, 1);
         return;
     }

@@ -50,7 +50,10 @@ engine::Routine ForestLevelScript::GameTriggerActivation() {
     co_await engine::WaitSeconds{controlsDelaySeconds};
     // Leaving pause hands control back itself; until then the pause panel keeps it.
     if (FLMS && FLMS->paused()) {
-        co_await engine::WaitUntil{[this] { return levelOver() || !FLMS || !FLMS->paused(); }};
+        // Built before the wait: a lambda alive across a co_await puts a type without linkage in
+        // the routine's frame, which GCC rejects in a batched build.
+        const engine::WaitUntil unpaused{[this] { return levelOver() || !FLMS || !FLMS->paused(); }};
+        co_await unpaused;
     }
     if (levelOver()) {
         co_return;

@@ -13,7 +13,7 @@ namespace {
 using Store = GameConstants;
 using Objects = std::vector<engine::Ref<engine::GameObject>>;
 
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+void showObject(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) {
         object->setActive(shown);
     }
@@ -73,19 +73,19 @@ const WeaponsMenuController::Family& WeaponsMenuController::family(int menu) {
 // Besides the zoom row, the panel opens on the browsed rifle of the family the mode plays, so
 // its buttons, price and stats always belong to the rifle shown. The rifle in use stays.
 void WeaponsMenuController::onEnable() {
-    setShown(maxZoom, Store::modeSelected != 1);
+    showObject(maxZoom, Store::modeSelected != 1);
     selectGun(family(Store::modeSelected == 1 ? 1 : 0), Store::modeSelected == 1 ? assaultGunSelected : sniperGunSelected);
 }
 
 void WeaponsMenuController::onDisable() {
-    setShown(AlertDialog, false);
-    setShown(AllWeapons, true);
+    showObject(AlertDialog, false);
+    showObject(AllWeapons, true);
 }
 
 void WeaponsMenuController::showOnly(const Objects& shown, int g) {
     for (const Objects* list : {&SniperRifles, &AssaultRifles}) {
         for (std::size_t i = 0; i < list->size(); ++i) {
-            setShown((*list)[i], list == &shown && static_cast<int>(i) == g);
+            showObject((*list)[i], list == &shown && static_cast<int>(i) == g);
         }
     }
 }
@@ -93,13 +93,13 @@ void WeaponsMenuController::showOnly(const Objects& shown, int g) {
 void WeaponsMenuController::showSniperGuns(int g) {
     sniperGunSelected = g;
     showOnly(SniperRifles, g);
-    setShown(maxZoom, true);
+    showObject(maxZoom, true);
 }
 
 void WeaponsMenuController::showAssaultGuns(int g) {
     assaultGunSelected = g;
     showOnly(AssaultRifles, g);
-    setShown(maxZoom, false);
+    showObject(maxZoom, false);
 }
 
 void WeaponsMenuController::SelectSniperGunMenu() {
@@ -122,9 +122,9 @@ void WeaponsMenuController::selectGun(const Family& f, int i) {
     showOnly(this->*f.models, i);
     showName(GunNameText, this->*f.models, i);
     const bool owned = f.owned(i) == 1;
-    setShown(buyBtn, !owned);
-    setShown(upgradeBtn, owned && f.inUse() == i);
-    setShown(selectBtn, owned && f.inUse() != i);
+    showObject(buyBtn, !owned);
+    showObject(upgradeBtn, owned && f.inUse() == i);
+    showObject(selectBtn, owned && f.inUse() != i);
     if (WeaponPrice) {
         if (engine::GameObject* panel = WeaponPrice->gameObject().parent()) {
             panel->setActive(!owned);
@@ -134,7 +134,7 @@ void WeaponsMenuController::selectGun(const Family& f, int i) {
         }
     }
     (this->*f.showStats)(i);
-    setShown(maxZoom, f.zoomRow);
+    showObject(maxZoom, f.zoomRow);
     showFamily(f.menu);
 }
 
@@ -150,8 +150,8 @@ void WeaponsMenuController::BuyGun() {
         return;
     }
     AlertDialogController::MessageText = notEnoughCoins;
-    setShown(AllWeapons, false);
-    setShown(AlertDialog, true);
+    showObject(AllWeapons, false);
+    showObject(AlertDialog, true);
 }
 
 void WeaponsMenuController::SelectGun() {
@@ -163,13 +163,13 @@ void WeaponsMenuController::SelectGun() {
 void WeaponsMenuController::UpgradeGun() {
     UpgradeMenuController::GunTypeSelected = MenuSelected;
     gameObject().setActive(false);
-    setShown(UpgradeMenu, true);
+    showObject(UpgradeMenu, true);
 }
 
 void WeaponsMenuController::DeactivateAllGuns() {
     showOnly({}, -1);
     for (const auto* button : {&buyBtn, &selectBtn, &upgradeBtn}) {
-        setShown(*button, false);
+        showObject(*button, false);
     }
 }
 
@@ -189,8 +189,8 @@ void WeaponsMenuController::SelectredGunStatsAssault(int sniper) {
 }
 
 void WeaponsMenuController::showFamily(int menu) {
-    setShown(SniperList, menu == 0);
-    setShown(AssaultList, menu == 1);
+    showObject(SniperList, menu == 0);
+    showObject(AssaultList, menu == 1);
     if (SniperTab) {
         SniperTab->color = menu == 0 ? chosenTabColor : tabColor;
     }

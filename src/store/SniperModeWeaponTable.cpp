@@ -6,11 +6,11 @@ namespace vantrel {
 
 namespace {
 
-using Stats = SniperModeWeaponTable::Stats;
-using Levels = std::array<Stats, WeaponLevels::count>;
-using Family = std::array<Levels, SniperModeWeaponTable::rifleCount>;
+using RifleStats = SniperModeWeaponTable::Stats;
+using RifleLevels = std::array<RifleStats, WeaponLevels::count>;
+using RifleFamily = std::array<RifleLevels, SniperModeWeaponTable::rifleCount>;
 
-constexpr Family sniperRows{{
+constexpr RifleFamily sniperRows{{
     {{{"20", "5", "50", "45", "3", "1", "1150"},
       {"30", "4.5", "45", "40", "2.7", "2", "1150"},
       {"40", "4", "40", "30", "2.5", "3", "1250"},
@@ -34,7 +34,7 @@ constexpr Family sniperRows{{
 }};
 
 // Assault rifles have no scope: their zoom text is empty.
-constexpr Family assaultRows{{
+constexpr RifleFamily assaultRifleRows{{
     {{{"10", "3", "100", "", "1.5", "15", "750"},
       {"20", "2.5", "89", "", "1.3", "20", "950"},
       {"35", "2.3", "81", "", "0.9", "27", "1150"},
@@ -57,7 +57,7 @@ constexpr Family assaultRows{{
       {"55", "1.5", "63", "", "0.5", "40", "1850"}}},
 }};
 
-std::optional<Stats> find(const Family& family, int rifle, int level) {
+std::optional<RifleStats> find(const RifleFamily& family, int rifle, int level) {
     if (rifle < 0 || rifle >= SniperModeWeaponTable::rifleCount || !WeaponLevels::valid(level)) {
         return std::nullopt;
     }
@@ -71,7 +71,7 @@ std::optional<SniperModeWeaponTable::Stats> SniperModeWeaponTable::sniper(int ri
 }
 
 std::optional<SniperModeWeaponTable::Stats> SniperModeWeaponTable::assault(int rifle, int level) {
-    return find(assaultRows, rifle, level);
+    return find(assaultRifleRows, rifle, level);
 }
 
 } // namespace vantrel

@@ -17,7 +17,7 @@ namespace {
 using Shop = WeaponShop;
 
 // The chapters mode's shop: pistols, then the assault rifles the sniper mode shares.
-WeaponShop& shop() {
+WeaponShop& chaptersShop() {
     static WeaponShop chapters{Shop::pistols, Shop::assaultRifles};
     return chapters;
 }
@@ -105,20 +105,20 @@ void Vantrel_GameConstants::setCharacterSkinSystem(int i, int value) {
     write(K::indexed(K::characterSkinSelectionPrefix, i), value);
 }
 
-std::vector<std::string>& Vantrel_GameConstants::perks() { return shop().perks(); }
+std::vector<std::string>& Vantrel_GameConstants::perks() { return chaptersShop().perks(); }
 
 std::vector<std::string>& Vantrel_GameConstants::getUpdatesPistol(int gun, int level) {
     const auto entry = ChapterWeaponTable::pistol(gun, level);
-    return entry ? shop().showRow(entry->stats, level, entry->name) : shop().showNoRow();
+    return entry ? chaptersShop().showRow(entry->stats, level, entry->name) : chaptersShop().showNoRow();
 }
 
 std::vector<std::string>& Vantrel_GameConstants::getUpdatesAssault(int gun, int level) {
     const auto entry = ChapterWeaponTable::assault(gun, level);
-    return entry ? shop().showRow(entry->stats, level, entry->name) : shop().showNoRow();
+    return entry ? chaptersShop().showRow(entry->stats, level, entry->name) : chaptersShop().showNoRow();
 }
 
 // Rifles 5 and 6 were never part of the reset.
-void Vantrel_GameConstants::resetPlayerPreff() { shop().reset(); }
+void Vantrel_GameConstants::resetPlayerPreff() { chaptersShop().reset(); }
 
 void Vantrel_GameConstants::levelCompleted() { engine::SettingsStore::active().refreshBackup(); }
 

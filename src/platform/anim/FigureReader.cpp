@@ -6,8 +6,8 @@
 namespace engine {
 
 namespace {
-constexpr float farOff = 100.0f;
-constexpr float anyAngle = 3600.0f;
+constexpr float figureFarOff = 100.0f;
+constexpr float figureAnyAngle = 3600.0f;
 
 MeshKind shape(const ContentReader& r) {
     const std::string kind = r.choice({"box", "sphere", "capsule", "cylinder"});
@@ -65,8 +65,8 @@ FigureDefinition::Joint FigureReader::joint(const ContentReader& r, const Figure
     if (!out.parent.empty() && sofar.joint(out.parent) == nullptr) {
         parent.fail("names no joint listed before this one");
     }
-    out.position = placement(o.field("position"), farOff);
-    out.rotation = placement(o.field("rotation"), anyAngle);
+    out.position = placement(o.field("position"), figureFarOff);
+    out.rotation = placement(o.field("rotation"), figureAnyAngle);
     for (const ContentReader& p : o.field("parts").elements(0)) {
         out.parts.push_back(part(p, sofar));
     }
@@ -79,8 +79,8 @@ FigureDefinition::Part FigureReader::part(const ContentReader& r, const FigureDe
     out.name = o.field("name").text(false);
     out.shape = shape(o.field("shape"));
     out.size = o.field("size").size3();
-    out.offset = placement(o.field("offset"), farOff);
-    out.rotation = placement(o.field("rotation"), anyAngle);
+    out.offset = placement(o.field("offset"), figureFarOff);
+    out.rotation = placement(o.field("rotation"), figureAnyAngle);
     const ContentReader colour = o.field("color");
     out.color = colour.text(false);
     if (!figure.palette.contains(out.color)) {

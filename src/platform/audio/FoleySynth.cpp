@@ -12,8 +12,8 @@
 namespace engine {
 
 namespace {
-constexpr float twoPi = 2.0f * std::numbers::pi_v<float>;
-constexpr int rate = SynthClip::sampleRate;
+constexpr float foleyTwoPi = 2.0f * std::numbers::pi_v<float>;
+constexpr int foleyRate = SynthClip::sampleRate;
 
 constexpr float footstepPeak = 0.28f;
 constexpr float fleshPeak = 0.4f;
@@ -23,7 +23,7 @@ constexpr float metalPeak = 0.34f;
 // A burst of noise through a band, struck once: the sound of one contact.
 void addBurst(AudioClip& clip, float at, float frequency, float q, float tau, float gain, std::uint32_t seed) {
     SynthNoise noise(seed);
-    Biquad band = Biquad::bandPass(frequency, q, rate);
+    Biquad band = Biquad::bandPass(frequency, q, foleyRate);
     SynthClip::addAt(clip, at, 10 * tau, [&](float t) { return gain * SynthClip::decay(t, 0.0005f, tau) * band.process(noise.next()); });
 }
 
@@ -31,8 +31,8 @@ void addBurst(AudioClip& clip, float at, float frequency, float q, float tau, fl
 void addKnock(AudioClip& clip, float at, float from, float to, float tau, float gain) {
     float phase = 0;
     SynthClip::addAt(clip, at, 10 * tau, [&](float t) {
-        phase += (to + (from - to) * std::exp(-t / tau)) / static_cast<float>(rate);
-        return gain * SynthClip::decay(t, 0.001f, tau) * std::sin(twoPi * phase);
+        phase += (to + (from - to) * std::exp(-t / tau)) / static_cast<float>(foleyRate);
+        return gain * SynthClip::decay(t, 0.001f, tau) * std::sin(foleyTwoPi * phase);
     });
 }
 } // namespace
@@ -54,12 +54,12 @@ ClipRef FoleySynth::footstep(int variant, float seconds) {
 ClipRef FoleySynth::impactFlesh(float seconds) {
     auto clip = SynthClip::blank("impact flesh", seconds);
     SynthNoise noise(0xf1e5);
-    Biquad thud = Biquad::lowPass(450, 0.7f, rate);
-    Biquad wet = Biquad::bandPass(1100, 3.0f, rate);
+    Biquad thud = Biquad::lowPass(450, 0.7f, foleyRate);
+    Biquad wet = Biquad::bandPass(1100, 3.0f, foleyRate);
     // A dull thud with a short wet smack whose band sinks as it fades.
     SynthClip::fill(*clip, [&](float t) {
         wet.setBandPass(600 + 500 * std::exp(-t / 0.03f), 3.0f);
-        const float flutter = 0.6f + 0.4f * std::sin(twoPi * 35.0f * t);
+        const float flutter = 0.6f + 0.4f * std::sin(foleyTwoPi * 35.0f * t);
         return 1.6f * SynthClip::decay(t, 0.001f, 0.035f) * thud.process(noise.next()) +
                0.7f * flutter * SynthClip::decay(t, 0.002f, 0.045f) * wet.process(noise.next());
     });
@@ -76,8 +76,8 @@ ClipRef FoleySynth::impactStone(float seconds) {
     addBurst(*clip, 0.003f, 900, 0.7f, 0.06f, 0.35f, 0x5703);
     float phase = 0;
     SynthClip::addAt(*clip, 0.01f, seconds, [&](float t) {
-        phase += (1700.0f + 1100.0f * std::exp(-t / 0.08f)) / static_cast<float>(rate);
-        return 0.06f * SynthClip::decay(t, 0.015f, 0.07f) * std::sin(twoPi * phase);
+        phase += (1700.0f + 1100.0f * std::exp(-t / 0.08f)) / static_cast<float>(foleyRate);
+        return 0.06f * SynthClip::decay(t, 0.015f, 0.07f) * std::sin(foleyTwoPi * phase);
     });
     SynthClip::finish(*clip, stonePeak);
     return clip;
@@ -90,7 +90,7 @@ ClipRef FoleySynth::impactMetal(float seconds) {
     SynthClip::fill(*clip, [&](float t) {
         float sum = 0;
         for (const auto& p : partials) {
-            sum += p[1] * SynthClip::decay(t, 0.0008f, p[2]) * std::sin(twoPi * p[0] * t);
+            sum += p[1] * SynthClip::decay(t, 0.0008f, p[2]) * std::sin(foleyTwoPi * p[0] * t);
         }
         return sum;
     });

@@ -15,8 +15,8 @@
 namespace engine {
 
 namespace {
-constexpr float twoPi = 2.0f * std::numbers::pi_v<float>;
-constexpr int rate = SynthClip::sampleRate;
+constexpr float gunTwoPi = 2.0f * std::numbers::pi_v<float>;
+constexpr int gunRate = SynthClip::sampleRate;
 
 // Guns leave a little headroom for several at once; the limiter of the mixer takes the rest.
 constexpr float pistolPeak = 0.5f;
@@ -38,18 +38,18 @@ struct ShotRecipe {
 
 void layShot(AudioClip& clip, const ShotRecipe& r) {
     SynthNoise noise(r.seed);
-    Biquad crack = Biquad::highPass(r.crackHighPass, 0.7f, rate);
-    Biquad body = Biquad::bandPass(r.bodyFrequency, r.bodyQ, rate);
-    Biquad tail = Biquad::lowPass(r.tailLowPass, 0.7f, rate);
-    Biquad top = Biquad::lowPass(r.topLowPass, 0.7f, rate);
+    Biquad crack = Biquad::highPass(r.crackHighPass, 0.7f, gunRate);
+    Biquad body = Biquad::bandPass(r.bodyFrequency, r.bodyQ, gunRate);
+    Biquad tail = Biquad::lowPass(r.tailLowPass, 0.7f, gunRate);
+    Biquad top = Biquad::lowPass(r.topLowPass, 0.7f, gunRate);
     float phase = 0;
     SynthClip::fill(clip, [&](float t) {
         const float n = noise.next();
         const float frequency = r.thumpTo + (r.thumpFrom - r.thumpTo) * std::exp(-t / (0.5f * r.thumpTau));
-        phase += frequency / static_cast<float>(rate);
+        phase += frequency / static_cast<float>(gunRate);
         const float sum = r.crackGain * SynthClip::decay(t, 0.0002f, r.crackTau) * crack.process(n) +
                           r.bodyGain * SynthClip::decay(t, 0.0005f, r.bodyTau) * body.process(n) +
-                          r.thumpGain * SynthClip::decay(t, 0.001f, r.thumpTau) * std::sin(twoPi * phase) +
+                          r.thumpGain * SynthClip::decay(t, 0.001f, r.thumpTau) * std::sin(gunTwoPi * phase) +
                           r.tailGain * SynthClip::decay(t, 0.004f, r.tailTau) * tail.process(noise.next());
         return top.process(sum);
     });
@@ -58,7 +58,7 @@ void layShot(AudioClip& clip, const ShotRecipe& r) {
 // A short mechanical noise: a narrow band of noise, struck once.
 void addClack(AudioClip& clip, float at, float frequency, float tau, float gain, std::uint32_t seed) {
     SynthNoise noise(seed);
-    Biquad band = Biquad::bandPass(frequency, 5.0f, rate);
+    Biquad band = Biquad::bandPass(frequency, 5.0f, gunRate);
     SynthClip::addAt(clip, at, 8 * tau, [&](float t) { return gain * SynthClip::decay(t, 0.0003f, tau) * band.process(noise.next()); });
 }
 
@@ -66,8 +66,8 @@ void addClack(AudioClip& clip, float at, float frequency, float tau, float gain,
 void addEchoes(AudioClip& clip, std::initializer_list<std::pair<float, float>> delaysAndGains) {
     const std::vector<float> dry = clip.samples;
     for (const auto& [delay, gain] : delaysAndGains) {
-        Biquad dark = Biquad::lowPass(800, 0.7f, rate);
-        const auto offset = static_cast<std::size_t>(delay * rate);
+        Biquad dark = Biquad::lowPass(800, 0.7f, gunRate);
+        const auto offset = static_cast<std::size_t>(delay * gunRate);
         for (std::size_t i = offset; i < clip.samples.size(); ++i) {
             clip.samples[i] += gain * dark.process(dry[i - offset]);
         }
@@ -110,15 +110,15 @@ ClipRef GunSynth::sniperShot(float seconds) {
 ClipRef GunSynth::grenadeExplosion(float seconds) {
     auto clip = SynthClip::blank("grenade explosion", seconds);
     SynthNoise noise(0x6e4d);
-    Biquad blast = Biquad::lowPass(2500, 0.7f, rate);
-    Biquad rumble = Biquad::lowPass(180, 0.7f, rate);
+    Biquad blast = Biquad::lowPass(2500, 0.7f, gunRate);
+    Biquad rumble = Biquad::lowPass(180, 0.7f, gunRate);
     float phase = 0;
     SynthClip::fill(*clip, [&](float t) {
         const float frequency = 28.0f + 42.0f * std::exp(-t / 0.15f);
-        phase += frequency / static_cast<float>(rate);
+        phase += frequency / static_cast<float>(gunRate);
         return SynthClip::decay(t, 0.001f, 0.04f) * blast.process(noise.next()) +
                3.0f * SynthClip::decay(t, 0.008f, 0.22f * seconds) * rumble.process(noise.next()) +
-               0.9f * SynthClip::decay(t, 0.003f, 0.25f) * std::sin(twoPi * phase);
+               0.9f * SynthClip::decay(t, 0.003f, 0.25f) * std::sin(gunTwoPi * phase);
     });
     // Debris raining down: ever fewer, ever softer ticks.
     SynthNoise debris(0xdeb1);

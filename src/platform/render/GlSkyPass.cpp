@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 // One triangle over the screen at the far plane; each corner carries its line of sight.
-constexpr const char* vertexSource = R"(#version 330 core
+constexpr const char* skyVertexSource = R"(#version 330 core
 uniform vec3 uForward;
 uniform vec3 uRight;
 uniform vec3 uUp;
@@ -25,7 +25,7 @@ void main() {
 }
 )";
 
-constexpr const char* fragmentSource = R"(#version 330 core
+constexpr const char* skyFragmentSource = R"(#version 330 core
 in vec3 vSight;
 uniform vec3 uHorizon;
 uniform vec4 uZenith;
@@ -37,7 +37,7 @@ void main() {
 )";
 } // namespace
 
-GlSkyPass::GlSkyPass() : program_("sky", vertexSource, fragmentSource) { glGenVertexArrays(1, &vao_); }
+GlSkyPass::GlSkyPass() : program_("sky", skyVertexSource, skyFragmentSource) { glGenVertexArrays(1, &vao_); }
 
 GlSkyPass::~GlSkyPass() { glDeleteVertexArrays(1, &vao_); }
 

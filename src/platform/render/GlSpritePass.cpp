@@ -11,7 +11,7 @@
 namespace engine {
 
 namespace {
-constexpr const char* vertexSource = R"(#version 330 core
+constexpr const char* spriteVertexSource = R"(#version 330 core
 layout(location = 0) in vec4 aCentre;  // w: how round (0 square, 1 disc)
 layout(location = 1) in vec4 aRight;   // half the width; w: how sharp the rim
 layout(location = 2) in vec3 aUp;      // half the height
@@ -43,7 +43,7 @@ void main() {
 }
 )";
 
-constexpr const char* fragmentSource = R"(#version 330 core
+constexpr const char* spriteFragmentSource = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 flat in vec2 vShape;
@@ -58,7 +58,7 @@ void main() {
 constexpr std::size_t floatsPerQuad = 15;
 constexpr auto stride = static_cast<GLsizei>(floatsPerQuad * sizeof(float));
 
-const void* offsetOf(std::size_t floats) { return reinterpret_cast<const void*>(floats * sizeof(float)); }
+const void* spriteOffsetOf(std::size_t floats) { return reinterpret_cast<const void*>(floats * sizeof(float)); }
 
 struct Outline {
     float roundness;
@@ -76,7 +76,7 @@ Outline outlineOf(SpriteShape shape) {
 
 } // namespace
 
-GlSpritePass::GlSpritePass() : program_("sprite", vertexSource, fragmentSource) {
+GlSpritePass::GlSpritePass() : program_("sprite", spriteVertexSource, spriteFragmentSource) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vao_);
@@ -85,7 +85,7 @@ GlSpritePass::GlSpritePass() : program_("sprite", vertexSource, fragmentSource) 
     std::size_t offset = 0;
     for (GLuint location = 0; location < 4; ++location) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, sizes[location], GL_FLOAT, GL_FALSE, stride, offsetOf(offset));
+        glVertexAttribPointer(location, sizes[location], GL_FLOAT, GL_FALSE, stride, spriteOffsetOf(offset));
         glVertexAttribDivisor(location, 1);
         offset += static_cast<std::size_t>(sizes[location]);
     }

@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-constexpr const char* vertexSource = R"(#version 330 core
+constexpr const char* uiVertexSource = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -23,7 +23,7 @@ void main() {
 }
 )";
 
-constexpr const char* fragmentSource = R"(#version 330 core
+constexpr const char* uiFragmentSource = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uAtlas;
@@ -33,21 +33,21 @@ void main() {
 }
 )";
 
-const void* offsetOf(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* uiOffsetOf(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 } // namespace
 
-GlUiPass::GlUiPass(FontAtlas& font) : font_(font), program_("ui", vertexSource, fragmentSource) {
+GlUiPass::GlUiPass(FontAtlas& font) : font_(font), program_("ui", uiVertexSource, uiFragmentSource) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     constexpr auto stride = static_cast<GLsizei>(sizeof(UiVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, offsetOf(offsetof(UiVertex, x)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, uiOffsetOf(offsetof(UiVertex, x)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, offsetOf(offsetof(UiVertex, u)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, uiOffsetOf(offsetof(UiVertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, offsetOf(offsetof(UiVertex, r)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, uiOffsetOf(offsetof(UiVertex, r)));
     glBindVertexArray(0);
 
     glGenTextures(1, &atlas_);

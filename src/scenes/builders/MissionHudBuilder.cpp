@@ -39,7 +39,7 @@ const engine::Color hitColor{0.95f, 0.12f, 0.08f, 0.85f};
 constexpr int hitMarkerCount = 4;
 const engine::Color iconTint{1, 1, 1, 0.85f};
 // Of a touch button's side: its icon above a caption, or alone.
-constexpr float iconShare = 0.42f;
+constexpr float hudIconShare = 0.42f;
 constexpr float aloneIconShare = 0.55f;
 constexpr float readoutIconSide = 40;
 } // namespace
@@ -103,7 +103,7 @@ void MissionHudBuilder::touchButton(engine::GameObject& group, const std::string
         icon(face.gameObject(), {0, 0}, size * aloneIconShare, sprite);
         return;
     }
-    icon(face.gameObject(), {0, size * 0.1f}, size * iconShare, sprite);
+    icon(face.gameObject(), {0, size * 0.1f}, size * hudIconShare, sprite);
     UiFactory::label(face.gameObject(), "Caption", {0, -size * 0.3f}, caption, size * 0.13f);
 }
 

@@ -23,7 +23,7 @@ namespace {
 using engine::Vec2;
 
 const engine::Color backdropColor{0.05f, 0.06f, 0.09f, 1};
-const engine::Color iconColor{0.85f, 0.88f, 0.95f, 1};
+const engine::Color settingsIconColor{0.85f, 0.88f, 0.95f, 1};
 constexpr Vec2 panelCentre = UiFactory::screenCentre;
 // Rows, relative to the panel's centre: icon, caption, control.
 constexpr float iconX = -420;
@@ -164,7 +164,7 @@ engine::GameObject& SettingsPanelBuilder::row(engine::GameObject& panel, const s
 
 engine::GameObject& SettingsPanelBuilder::icon(engine::GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
                                                const std::string& sprite) {
-    engine::Image& image = UiFactory::panel(parent, name, at, size, iconColor);
+    engine::Image& image = UiFactory::panel(parent, name, at, size, settingsIconColor);
     image.sprite = sprite;
     return image.gameObject();
 }

@@ -24,7 +24,7 @@ constexpr Vec2 coinIconSize{56, 56};
 constexpr Vec2 coinsAt{830, 480};
 constexpr float coinsWidth = 200;
 constexpr float coinsSize = 44;
-constexpr float captionShare = 0.4f;
+constexpr float shopCaptionShare = 0.4f;
 const engine::Color coinColor{1.0f, 0.8f, 0.2f, 1};
 constexpr Vec2 priceIconOffset{-110, 0};
 constexpr Vec2 priceIconSize{44, 44};
@@ -70,7 +70,7 @@ engine::Button& ShopPageBuilder::button(engine::GameObject& parent, const std::s
     auto& button = face.gameObject().addComponent<engine::Button>();
     button.size = size;
     button.addListener(std::move(onClick));
-    label(face.gameObject(), "Caption", {0, 0}, size.x, caption, size.y * captionShare, look.text);
+    label(face.gameObject(), "Caption", {0, 0}, size.x, caption, size.y * shopCaptionShare, look.text);
     return button;
 }
 

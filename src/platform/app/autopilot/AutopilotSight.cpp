@@ -19,7 +19,7 @@
 namespace engine {
 
 namespace {
-constexpr float degreesPerRadian = 1.0f / math::degToRad;
+constexpr float sightDegreesPerRadian = 1.0f / math::degToRad;
 // The HUD's indicators, by the names its builder gives the templates their copies keep.
 constexpr std::string_view markerName = "OnScreenIndicator";
 constexpr std::string_view arrowName = "OffScreenIndicator";
@@ -49,8 +49,8 @@ const Camera* AutopilotSight::camera() const { return Camera::drawing(engine_); 
 void AutopilotSight::anglesTo(const Camera& camera, Vec3 world, float& yaw, float& pitch) {
     const Transform& eye = camera.gameObject().transform();
     const Vec3 local = eye.inverseTransformDirection(world - eye.position());
-    yaw = std::atan2(local.x, local.z) * degreesPerRadian;
-    pitch = std::atan2(local.y, std::sqrt(local.x * local.x + local.z * local.z)) * degreesPerRadian;
+    yaw = std::atan2(local.x, local.z) * sightDegreesPerRadian;
+    pitch = std::atan2(local.y, std::sqrt(local.x * local.x + local.z * local.z)) * sightDegreesPerRadian;
 }
 
 std::vector<AutopilotSight::Target> AutopilotSight::targets() const {
@@ -115,7 +115,7 @@ std::optional<AutopilotSight::Bearing> AutopilotSight::bearingOf(const Camera& c
     Bearing b;
     b.onScreen = marker;
     if (marker) {
-        b.yaw = std::atan2(dx, focal) * degreesPerRadian;
+        b.yaw = std::atan2(dx, focal) * sightDegreesPerRadian;
     } else if (dy < -height / 2 + 20 && std::fabs(dx) < width / 4) {
         // Held on the bottom border: behind; turn the shorter way round.
         b.yaw = dx >= 0 ? 150.0f : -150.0f;

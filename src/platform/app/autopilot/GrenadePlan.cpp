@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 namespace names = touch::names;
 // The HUD's read-outs: the grenades left show while the thrower is in hand, the rounds otherwise.
-constexpr std::string_view grenadeLabel = "GrenadeCount";
+constexpr std::string_view thrownGrenadeLabel = "GrenadeCount";
 constexpr std::string_view roundsLabel = "AmmoLabel";
 // The HUD's icon of the weapon in hand, with its name under it.
 constexpr std::string_view weaponIcons = "WeaponSwitch";
@@ -29,7 +29,7 @@ constexpr float handHeight = 1.5f;
 constexpr double betweenThrows = 6.0;
 constexpr double stepPatience = 1.5;
 constexpr float aimedWithin = 1.5f;
-constexpr float degreesPerRadian = 1.0f / math::degToRad;
+constexpr float planDegreesPerRadian = 1.0f / math::degToRad;
 } // namespace
 
 std::string GrenadePlan::gunIn(const AutopilotSight& sight) {
@@ -90,14 +90,14 @@ void GrenadePlan::next(Step step, double now) {
 
 GrenadePlan::Turn GrenadePlan::drive(touch::Controls& controls, const AutopilotSight& sight, const Camera& camera,
                                      double now) {
-    const bool grenadeInHand = sight.label(grenadeLabel).has_value();
+    const bool grenadeInHand = sight.label(thrownGrenadeLabel).has_value();
     const bool gunInHand = sight.label(roundsLabel).has_value();
     const double waited = now - since_;
     Turn turn;
     switch (step_) {
     case Step::Idle: break;
     case Step::TakeOut:
-        if (grenadeInHand && std::atoi(std::string(*sight.label(grenadeLabel)).c_str()) == 0) {
+        if (grenadeInHand && std::atoi(std::string(*sight.label(thrownGrenadeLabel)).c_str()) == 0) {
             // The HUD shows none left: nothing more to throw this level.
             thrown_ = grenades;
             next(Step::TakeRifle, now);
@@ -118,9 +118,9 @@ GrenadePlan::Turn GrenadePlan::drive(touch::Controls& controls, const AutopilotS
         AutopilotSight::anglesTo(camera, at_ + Vec3{0, eye.position().y - at_.y, 0}, yaw, pitch);
         const Vec3 flat{at_.x - eye.position().x, 0, at_.z - eye.position().z};
         const float rise = riseFor(flat.length());
-        const float now_ = std::asin(std::clamp(eye.forward().y, -1.0f, 1.0f)) * degreesPerRadian;
+        const float now_ = std::asin(std::clamp(eye.forward().y, -1.0f, 1.0f)) * planDegreesPerRadian;
         turn = {yaw, rise - now_};
-        const auto left = sight.label(grenadeLabel);
+        const auto left = sight.label(thrownGrenadeLabel);
         if (left && countBefore_ < 0) {
             countBefore_ = std::atoi(std::string(*left).c_str());
         }

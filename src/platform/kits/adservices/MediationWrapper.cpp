@@ -12,7 +12,7 @@
 namespace engine::ads {
 
 namespace {
-std::string quoted(std::string_view unitId) { return "\"" + std::string(unitId) + "\""; }
+std::string inQuotes(std::string_view unitId) { return "\"" + std::string(unitId) + "\""; }
 } // namespace
 
 std::unique_ptr<MediationWrapper>& MediationWrapper::storage() {
@@ -83,7 +83,7 @@ void MediationWrapper::requestInterstitial(std::string_view unitId) {
     ++requests_;
     if (!wasLoaded) {
         ++loads_;
-        Log::debug("mediation: loading interstitial " + quoted(unitId));
+        Log::debug("mediation: loading interstitial " + inQuotes(unitId));
     }
 }
 
@@ -94,7 +94,7 @@ void MediationWrapper::showInterstitial(std::string_view unitId) {
     }
     if (!settings_.advertsOn) {
         slot->endWait();
-        Log::debug("mediation: adverts are off; interstitial " + quoted(unitId) + " ends at once");
+        Log::debug("mediation: adverts are off; interstitial " + inQuotes(unitId) + " ends at once");
         return;
     }
     slot->scheduleCheck(now_);
@@ -105,7 +105,7 @@ void MediationWrapper::close() {
     if (display_ != AdDisplay::ShowingAdvert) {
         return;
     }
-    Log::debug("mediation: interstitial " + quoted(displayedUnit_) + " closed");
+    Log::debug("mediation: interstitial " + inQuotes(displayedUnit_) + " closed");
     display_ = AdDisplay::None;
     displayedUnit_.clear();
 }
@@ -136,7 +136,7 @@ void MediationWrapper::requestBanner(std::string_view unitId, AdSize size, AdPos
         return;
     }
     banners_.emplace_back(std::string(unitId), size, position, now_ + settings_.loadDelaySeconds);
-    Log::debug("mediation: loading banner " + quoted(unitId));
+    Log::debug("mediation: loading banner " + inQuotes(unitId));
 }
 
 void MediationWrapper::showBanner(std::string_view unitId) {
@@ -159,7 +159,7 @@ void MediationWrapper::finishDueLoads() {
         }
         banner.finishLoad(!settings_.loadsFail);
         if (settings_.loadsFail) {
-            Log::warning("mediation: banner " + quoted(banner.unitId()) + " failed to load (no fill)");
+            Log::warning("mediation: banner " + inQuotes(banner.unitId()) + " failed to load (no fill)");
         }
     }
     for (InterstitialSlot& slot : slots_) {
@@ -168,7 +168,7 @@ void MediationWrapper::finishDueLoads() {
         }
         slot.finishLoad(!settings_.loadsFail);
         if (settings_.loadsFail) {
-            Log::warning("mediation: interstitial " + quoted(slot.unitId()) + " failed to load (no fill)");
+            Log::warning("mediation: interstitial " + inQuotes(slot.unitId()) + " failed to load (no fill)");
         }
     }
 }
@@ -177,7 +177,7 @@ void MediationWrapper::runDisplay() {
     if (display_ == AdDisplay::LoadingOverlay && now_ + 1e-5 >= overlayEndsAt_) {
         display_ = AdDisplay::ShowingAdvert;
         ++shows_;
-        Log::debug("mediation: showing interstitial " + quoted(displayedUnit_));
+        Log::debug("mediation: showing interstitial " + inQuotes(displayedUnit_));
     }
 }
 

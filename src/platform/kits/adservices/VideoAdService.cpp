@@ -8,7 +8,7 @@
 namespace engine::ads {
 
 namespace {
-constexpr double tolerance = 1e-5;
+constexpr double videoEndTolerance = 1e-5;
 
 const char* nameOf(VideoResult r) {
     switch (r) {
@@ -76,7 +76,7 @@ int VideoAdService::secondsLeft() const {
         return 0;
     }
     const double left = phase_ == Phase::Loading ? settings_.videoSeconds : phaseEndsAt_ - now_;
-    return std::max(0, static_cast<int>(std::ceil(left - tolerance)));
+    return std::max(0, static_cast<int>(std::ceil(left - videoEndTolerance)));
 }
 
 float VideoAdService::watched() const {
@@ -95,7 +95,7 @@ void VideoAdService::close() {
 
 void VideoAdService::tick(float realSeconds) {
     now_ += std::max(realSeconds, 0.0f);
-    if (phase_ == Phase::Idle || now_ + tolerance < phaseEndsAt_) {
+    if (phase_ == Phase::Idle || now_ + videoEndTolerance < phaseEndsAt_) {
         return;
     }
     if (phase_ == Phase::Playing) {

@@ -16,7 +16,7 @@
 namespace engine::bullettime {
 
 namespace {
-bool within(const GameObject& object, const GameObject* top) {
+bool isWithin(const GameObject& object, const GameObject* top) {
     return top != nullptr && (&object == top || object.isChildOf(*top));
 }
 } // namespace
@@ -166,7 +166,7 @@ bool Bullet::ignores(const RaycastHit& hit) const {
     if (hit.collider == nullptr || hit.collider->world() == nullptr) {
         return true;
     }
-    if (within(*hit.object, source.get()) || within(*hit.object, &gameObject())) {
+    if (isWithin(*hit.object, source.get()) || isWithin(*hit.object, &gameObject())) {
         return true;
     }
     return std::any_of(struck_.begin(), struck_.end(),

@@ -9,7 +9,7 @@ namespace engine::bullettime {
 
 namespace {
 // Real-time ends are compared with a little slack, as the engine's waits are.
-constexpr double endTolerance = 1e-5;
+constexpr double slowMotionEndTolerance = 1e-5;
 } // namespace
 
 void SlowMotion::start(Time& time, float target, float realSeconds, Apply how) {
@@ -24,7 +24,7 @@ void SlowMotion::start(Time& time, float target, float realSeconds, Apply how) {
 }
 
 void SlowMotion::update(Time& time) {
-    if (running_ && time.realTime() + endTolerance >= start_ + duration_) {
+    if (running_ && time.realTime() + slowMotionEndTolerance >= start_ + duration_) {
         running_ = false;
         returning_ = true;
         target_ = 1;
