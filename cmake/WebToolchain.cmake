@@ -8,3 +8,8 @@ if(NOT VANTREL_WEB_PREFIX)
 endif()
 list(APPEND CMAKE_FIND_ROOT_PATH ${VANTREL_WEB_PREFIX})
 set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/node --no-experimental-fetch)
+# The web build of the unit tests finds GoogleTest in its own prefix (scripts/web-gtest).
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES VANTREL_WEB_GTEST_PREFIX)
+if(VANTREL_WEB_GTEST_PREFIX)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${VANTREL_WEB_GTEST_PREFIX})
+endif()

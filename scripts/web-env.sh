@@ -1,7 +1,7 @@
 # Sourced by the web scripts: Debian's emscripten and the folder where the web build's
 # dependencies are cached, keyed by every version that goes into them.
 
-VANTREL_WEB_PACKAGES=(emscripten tcl dpkg-dev)
+VANTREL_WEB_PACKAGES=(emscripten tcl dpkg-dev googletest)
 
 vantrel_web_ensure_packages() {
   local missing=() pkg
@@ -52,6 +52,27 @@ vantrel_web_versions() {
   local key="sdl2-$VANTREL_WEB_SDL2.bullet-$VANTREL_WEB_BULLET.sqlite-$VANTREL_WEB_SQLITE.emscripten-$VANTREL_WEB_EMSCRIPTEN"
   VANTREL_WEB_CACHE=${VANTREL_WEB_CACHE_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/vantrel-web}/${key//[~:+]/_}
   VANTREL_WEB_PREFIX=$VANTREL_WEB_CACHE/prefix
+}
+
+# GoogleTest for the web build of the unit tests is its own cache entry beside the one above
+# (its version and emscripten's), so a googletest upgrade leaves SDL2, Bullet and SQLite alone.
+vantrel_web_gtest_versions() {
+  VANTREL_WEB_GTEST=$(dpkg-query -W -f='${Version}' googletest)
+  VANTREL_WEB_EMSCRIPTEN=$(dpkg-query -W -f='${Version}' emscripten)
+  local key="googletest-$VANTREL_WEB_GTEST.emscripten-$VANTREL_WEB_EMSCRIPTEN"
+  VANTREL_WEB_GTEST_CACHE=${VANTREL_WEB_CACHE_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/vantrel-web}/${key//[~:+]/_}
+  VANTREL_WEB_GTEST_PREFIX=$VANTREL_WEB_GTEST_CACHE/prefix
+}
+
+# vantrel_web_configure BUILD: the one web build folder of the game and of its unit tests
+# (scripts/web-unit-tests), so the game's libraries are compiled once for both.
+vantrel_web_configure() {
+  local prefix gtest_prefix
+  prefix=$("$VANTREL_ROOT/scripts/web-deps" | tail -1)
+  gtest_prefix=$("$VANTREL_ROOT/scripts/web-gtest" | tail -1)
+  cmake -S "$VANTREL_ROOT" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$VANTREL_ROOT/cmake/WebToolchain.cmake" -DVANTREL_WEB_PREFIX="$prefix" \
+    -DVANTREL_WEB_GTEST_PREFIX="$gtest_prefix" -DVANTREL_TESTS=ON -DVANTREL_BENCH=OFF -DVANTREL_WERROR=ON >/dev/null
 }
 
 # Emscripten's own scripts need Debian's node modules. Debian ships its system libraries

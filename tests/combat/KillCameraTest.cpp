@@ -31,7 +31,7 @@ protected:
     CameraState& state = cam.state();
     Preset& preset = makePreset();
     GameObject& enemy = engine.createObject("Enemy");
-    HitTarget& target = engine.createObject("Head", &enemy).addComponent<HitTarget>();
+    HitTarget& target = engine.createObject("Head", &enemy).template addComponent<HitTarget>();
     engine::Time& clock = engine.time();
 
     Preset& makePreset() {

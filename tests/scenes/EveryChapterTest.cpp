@@ -79,7 +79,7 @@ TEST_P(EveryChapter, EachLevelStartsItsFirstStageWithEveryEnemyStandingAtItsSlot
             const engine::GameObject* enemy = first->EnemySpawn[k].get();
             ASSERT_NE(enemy, nullptr);
             EXPECT_TRUE(enemy->activeInHierarchy());
-            EXPECT_TRUE(std::ranges::any_of(templates, [&](const std::string& t) { return enemy->name() == "Enemy " + t; }))
+            EXPECT_TRUE(std::any_of(templates.begin(), templates.end(), [&](const std::string& t) { return enemy->name() == "Enemy " + t; }))
                 << enemy->name() << " is a copy of none of the level's templates";
             // It has stood, or started its walk, at its slot: neither sunk, launched nor inside a box.
             const engine::Vec3 at = enemy->transform().position();

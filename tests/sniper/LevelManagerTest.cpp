@@ -132,7 +132,7 @@ TEST_F(LevelManager, EveryWayOutRestoresTheTimeScale) {
         engine::Engine game;
         int built = -1;
         for (int i = 0; i < 3; ++i) {
-            game.scenes().addScene("scene" + std::to_string(i), [&built, i, c](engine::Scene& s) {
+            game.scenes().addScene("scene" + std::to_string(i), [&built, i](engine::Scene& s) {
                 built = i;
                 if (i != 2) {
                     return;
