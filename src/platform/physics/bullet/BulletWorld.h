@@ -35,6 +35,8 @@ public:
 private:
     std::unique_ptr<btOverlapFilterCallback> filter_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> capsuleBox_;
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> boxCapsule_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
