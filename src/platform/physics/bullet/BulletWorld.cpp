@@ -4,6 +4,7 @@
 #include "platform/physics/bullet/CapsuleBoxContact.h"
 #include "platform/physics/bullet/ColliderEntry.h"
 #include "platform/physics/bullet/IgnoredPairs.h"
+#include "platform/physics/bullet/SteppedWorld.h"
 
 namespace engine {
 
@@ -53,8 +54,7 @@ BulletWorld::BulletWorld(const IgnoredPairs& ignored)
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())) {
+      world_(std::make_unique<SteppedWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get())) {
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     // Only for the contacts of the step: the character's queries keep Bullet's closest points.
     dispatcher_->registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, capsuleBox_.get());
@@ -72,6 +72,12 @@ void BulletWorld::add(btCollisionObject& object, bool moving) {
         world_->addCollisionObject(&object, group, mask);
     }
 }
+
+btDiscreteDynamicsWorld& BulletWorld::dynamics() { return *world_; }
+
+const btDiscreteDynamicsWorld& BulletWorld::dynamics() const { return *world_; }
+
+void BulletWorld::moved(btCollisionObject& object) { world_->refresh(object); }
 
 void BulletWorld::remove(btCollisionObject& object) {
     if (auto* body = btRigidBody::upcast(&object)) {
