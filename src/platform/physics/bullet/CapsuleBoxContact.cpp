@@ -15,19 +15,31 @@ btScalar boxDistance2(const btVector3& p, const btVector3& half, btVector3& near
     return (p - nearest).length2();
 }
 
-// The point of the segment a + t d (t in [0, 1]) nearest the box [-half, half], as its t. The
-// squared distance is a quadratic on each stretch between the places where the segment crosses a
-// face's plane, so each stretch's minimum has a closed form.
+// Where on the stretch [lo, hi] of the segment a + t d the squared distance to the box is least:
+// the faces it is outside of are the same all along the stretch, so that is a parabola's vertex.
+btScalar nearestOnStretch(const btVector3& a, const btVector3& d, const btVector3& half, btScalar lo, btScalar hi) {
+    const btVector3 mid = a + d * ((lo + hi) * 0.5f);
+    btScalar slope2 = 0;
+    btScalar slope = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const btScalar face = std::clamp(mid[axis], -half[axis], half[axis]);
+        if (face != mid[axis]) {
+            slope2 += d[axis] * d[axis];
+            slope += d[axis] * (a[axis] - face);
+        }
+    }
+    return slope2 > 0 ? std::clamp(-slope / slope2, lo, hi) : lo;
+}
+
+// The point of the segment a + t d (t in [0, 1]) nearest the box [-half, half], as its t, taken
+// stretch by stretch between the places where the segment crosses a face's plane.
 btScalar nearestOnSegment(const btVector3& a, const btVector3& d, const btVector3& half) {
     std::array<btScalar, 8> cuts{};
     int count = 0;
     cuts[count++] = 0;
     for (int axis = 0; axis < 3; ++axis) {
-        if (d[axis] == 0) {
-            continue;
-        }
         for (btScalar side : {-1.0f, 1.0f}) {
-            const btScalar t = (side * half[axis] - a[axis]) / d[axis];
+            const btScalar t = d[axis] == 0 ? 0 : (side * half[axis] - a[axis]) / d[axis];
             if (t > 0 && t < 1) {
                 cuts[count++] = t;
             }
@@ -44,24 +56,11 @@ btScalar nearestOnSegment(const btVector3& a, const btVector3& d, const btVector
     btVector3 unused;
     btScalar bestDistance2 = boxDistance2(a, half, unused);
     for (int i = 0; i + 1 < count; ++i) {
-        const btScalar lo = cuts[i];
-        const btScalar hi = cuts[i + 1];
-        const btVector3 mid = a + d * ((lo + hi) * 0.5f);
-        btScalar slope2 = 0;
-        btScalar slope = 0;
-        for (int axis = 0; axis < 3; ++axis) {
-            const btScalar face = mid[axis] > half[axis] ? half[axis] : mid[axis] < -half[axis] ? -half[axis] : mid[axis];
-            if (face != mid[axis]) {
-                slope2 += d[axis] * d[axis];
-                slope += d[axis] * (a[axis] - face);
-            }
-        }
-        const btScalar t = slope2 > 0 ? std::clamp(-slope / slope2, lo, hi) : lo;
-        for (btScalar candidate : {t, hi}) {
-            const btScalar d2 = boxDistance2(a + d * candidate, half, unused);
+        for (btScalar t : {nearestOnStretch(a, d, half, cuts[i], cuts[i + 1]), cuts[i + 1]}) {
+            const btScalar d2 = boxDistance2(a + d * t, half, unused);
             if (d2 < bestDistance2) {
                 bestDistance2 = d2;
-                best = candidate;
+                best = t;
             }
         }
     }
