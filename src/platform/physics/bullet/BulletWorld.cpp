@@ -1,8 +1,10 @@
 #include "platform/physics/bullet/BulletWorld.h"
 
 #include "platform/physics/bullet/BodyEntry.h"
+#include "platform/physics/bullet/CapsuleBoxContact.h"
 #include "platform/physics/bullet/ColliderEntry.h"
 #include "platform/physics/bullet/IgnoredPairs.h"
+#include "platform/physics/bullet/SteppedWorld.h"
 
 namespace engine {
 
@@ -45,12 +47,18 @@ private:
 BulletWorld::BulletWorld(const IgnoredPairs& ignored)
     : filter_(std::make_unique<PairRule>(ignored)),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      capsuleBox_(std::make_unique<CapsuleBoxContact::CreateFunc>(
+          *configuration_->getCollisionAlgorithmCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE))),
+      boxCapsule_(std::make_unique<CapsuleBoxContact::CreateFunc>(
+          *configuration_->getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE))),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())) {
+      world_(std::make_unique<SteppedWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get())) {
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    // Only for the contacts of the step: the character's queries keep Bullet's closest points.
+    dispatcher_->registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, capsuleBox_.get());
+    dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, boxCapsule_.get());
 }
 
 BulletWorld::~BulletWorld() = default;
@@ -64,6 +72,12 @@ void BulletWorld::add(btCollisionObject& object, bool moving) {
         world_->addCollisionObject(&object, group, mask);
     }
 }
+
+btDiscreteDynamicsWorld& BulletWorld::dynamics() { return *world_; }
+
+const btDiscreteDynamicsWorld& BulletWorld::dynamics() const { return *world_; }
+
+void BulletWorld::moved(btCollisionObject& object) { world_->refresh(object); }
 
 void BulletWorld::remove(btCollisionObject& object) {
     if (auto* body = btRigidBody::upcast(&object)) {

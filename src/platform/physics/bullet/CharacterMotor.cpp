@@ -4,6 +4,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/bullet/BulletConvert.h"
 #include "platform/physics/bullet/BulletWorld.h"
+#include "platform/physics/bullet/CapsuleClearance.h"
 #include "platform/physics/bullet/ColliderEntry.h"
 #include "platform/physics/bullet/PoseSync.h"
 
@@ -19,16 +20,26 @@ constexpr int maxPushes = 4;
 
 btTransform at(const btVector3& centre) { return btTransform(btQuaternion::getIdentity(), centre); }
 
+// Whether Bullet's test of the capsule swept along `delta` against the proxy's object could find
+// anything; the ones clearly out of reach are left out before GJK runs on them.
+bool withinReach(const btCapsuleShape& capsule, const btVector3& from, const btVector3& delta,
+                 const btBroadphaseProxy* proxy) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return CapsuleClearance::lowerBound(capsule, from, delta, *object) <= CapsuleClearance::outOfReach;
+}
+
 class FacingSweep final : public btCollisionWorld::ClosestConvexResultCallback {
 public:
-    FacingSweep(const btVector3& from, const btVector3& to, const QueryFilter& filter)
-        : ClosestConvexResultCallback(from, to), filter_(filter), direction_((to - from).normalized()) {
+    FacingSweep(const btCapsuleShape& capsule, const btVector3& from, const btVector3& to, const QueryFilter& filter)
+        : ClosestConvexResultCallback(from, to), capsule_(capsule), filter_(filter),
+          direction_((to - from).normalized()) {
         m_collisionFilterGroup = BulletWorld::queryGroup;
         m_collisionFilterMask = BulletWorld::anyCollider;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return ConvexResultCallback::needsCollision(proxy) &&
-               filter_.accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+               filter_.accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject)) &&
+               withinReach(capsule_, m_convexFromWorld, m_convexToWorld - m_convexFromWorld, proxy);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
@@ -41,19 +52,23 @@ public:
     }
 
 private:
+    const btCapsuleShape& capsule_;
     const QueryFilter& filter_;
     btVector3 direction_;
 };
 
 class DeepestContact final : public btCollisionWorld::ContactResultCallback {
 public:
-    DeepestContact(const QueryFilter& filter, const btCollisionObject& self) : filter_(filter), self_(self) {
+    DeepestContact(const btCapsuleShape& capsule, const QueryFilter& filter, const btCollisionObject& self)
+        : capsule_(capsule), filter_(filter), self_(self) {
         m_collisionFilterGroup = BulletWorld::queryGroup;
         m_collisionFilterMask = BulletWorld::anyCollider;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
+        // Only overlaps count here, so a shape clearly apart from the capsule needs no test.
         return ContactResultCallback::needsCollision(proxy) &&
-               filter_.accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+               filter_.accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject)) &&
+               withinReach(capsule_, self_.getWorldTransform().getOrigin(), btVector3(0, 0, 0), proxy);
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
@@ -69,6 +84,7 @@ public:
     btVector3 normal{0, 0, 0};
 
 private:
+    const btCapsuleShape& capsule_;
     const QueryFilter& filter_;
     const btCollisionObject& self_;
 };
@@ -117,7 +133,7 @@ CharacterMotor::Result CharacterMotor::move(Vec3 motion) {
 }
 
 std::optional<CharacterMotor::Hit> CharacterMotor::sweep(const btVector3& from, const btVector3& delta) const {
-    FacingSweep callback(from, from + delta, filter_);
+    FacingSweep callback(capsule(), from, from + delta, filter_);
     bullet_.dynamics().convexSweepTest(self_.shape.get(), at(from), at(from + delta), callback);
     if (!callback.hasHit()) {
         return std::nullopt;
@@ -128,7 +144,7 @@ std::optional<CharacterMotor::Hit> CharacterMotor::sweep(const btVector3& from, 
 btVector3 CharacterMotor::pushedOut(btVector3 centre) {
     for (int i = 0; i < maxPushes; ++i) {
         self_.object->setWorldTransform(at(centre));
-        DeepestContact contact(filter_, *self_.object);
+        DeepestContact contact(capsule(), filter_, *self_.object);
         bullet_.dynamics().contactTest(self_.object, contact);
         if (contact.depth > -1e-4f) {
             break;
@@ -137,6 +153,11 @@ btVector3 CharacterMotor::pushedOut(btVector3 centre) {
     }
     self_.object->setWorldTransform(self_.pose);
     return centre;
+}
+
+const btCapsuleShape& CharacterMotor::capsule() const {
+    // A character's shape is always an upright capsule (ShapeFactory::capsule).
+    return static_cast<const btCapsuleShape&>(*self_.shape);
 }
 
 void CharacterMotor::placeAt(const btVector3& centre) {

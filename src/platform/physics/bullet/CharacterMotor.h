@@ -5,6 +5,8 @@
 
 #include <LinearMath/btVector3.h>
 
+class btCapsuleShape;
+
 #include <optional>
 
 namespace engine {
@@ -39,6 +41,7 @@ private:
     std::optional<Hit> sweep(const btVector3& from, const btVector3& delta) const;
     btVector3 pushedOut(btVector3 centre);
     void placeAt(const btVector3& centre);
+    const btCapsuleShape& capsule() const;
     unsigned touchOf(const btVector3& normal) const;
 
     BulletWorld& bullet_;

@@ -28,6 +28,9 @@ struct ColliderEntry {
     std::unique_ptr<btCollisionObject> own;  // none when it is its body's shape
     btCollisionObject* object = nullptr;
     btTransform pose = btTransform::getIdentity();  // last pose handed to Bullet
+    // Where the object stood when its broad-phase box was last worked out (SteppedWorld).
+    btTransform boundsPose = btTransform::getIdentity();
+    bool boundsKnown = false;
 
     bool isBodyShape() const { return body != nullptr && own == nullptr; }
 };
