@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 constexpr float twoPi = 2.0f * std::numbers::pi_v<float>;
-constexpr int rate = SynthClip::sampleRate;
+constexpr int clipRate = SynthClip::sampleRate;
 
 // Peak levels: interface sounds sit well under the gunfire.
 constexpr float clickPeak = 0.3f;
@@ -35,7 +35,7 @@ float bell(float frequency, float t, float tau) {
 ClipRef ClipSynth::click(float seconds) {
     auto clip = SynthClip::blank("click", seconds);
     SynthNoise noise(0xc11c);
-    Biquad soft = Biquad::lowPass(4000, 0.7f, rate);
+    Biquad soft = Biquad::lowPass(4000, 0.7f, clipRate);
     SynthClip::fill(*clip, [&](float t) {
         const float tone = SynthClip::decay(t, 0.0005f, 0.006f) * sine(1600, t) +
                            0.3f * SynthClip::decay(t, 0.0003f, 0.003f) * sine(3200, t);
@@ -54,12 +54,12 @@ ClipRef ClipSynth::ding(float seconds) {
 
 ClipRef ClipSynth::death(float seconds) {
     auto clip = SynthClip::blank("death", seconds);
-    Biquad muffle = Biquad::lowPass(900, 0.8f, rate);
+    Biquad muffle = Biquad::lowPass(900, 0.8f, clipRate);
     float phase = 0;
     const float length = std::max(seconds, 0.001f);
     SynthClip::fill(*clip, [&](float t) {
         const float frequency = 392.0f * std::pow(98.0f / 392.0f, std::min(t / length, 1.0f));
-        phase += frequency / static_cast<float>(rate);
+        phase += frequency / static_cast<float>(clipRate);
         const float saw = 2.0f * (phase - std::floor(phase)) - 1.0f;
         return SynthClip::decay(t, 0.01f, 0.4f * length) * (muffle.process(saw) + 0.3f * sine(frequency, t));
     });
@@ -84,9 +84,9 @@ ClipRef ClipSynth::rain(float seconds) {
     constexpr float overlap = 0.25f;
     auto clip = SynthClip::blank("rain", seconds + overlap);
     SynthNoise noise(0x7a1);
-    Biquad hissLow = Biquad::highPass(500, 0.7f, rate);
-    Biquad hissHigh = Biquad::lowPass(4500, 0.7f, rate);
-    Biquad patter = Biquad::lowPass(700, 0.7f, rate);
+    Biquad hissLow = Biquad::highPass(500, 0.7f, clipRate);
+    Biquad hissHigh = Biquad::lowPass(4500, 0.7f, clipRate);
+    Biquad patter = Biquad::lowPass(700, 0.7f, clipRate);
     SynthClip::fill(*clip, [&](float) {
         const float n = noise.next();
         return hissHigh.process(hissLow.process(n)) + 0.8f * patter.process(noise.next());
@@ -105,7 +105,7 @@ ClipRef ClipSynth::rain(float seconds) {
 ClipRef ClipSynth::typingTick(float seconds) {
     auto clip = SynthClip::blank("typing tick", seconds);
     SynthNoise noise(0x71c);
-    Biquad band = Biquad::bandPass(3000, 1.5f, rate);
+    Biquad band = Biquad::bandPass(3000, 1.5f, clipRate);
     SynthClip::fill(*clip, [&](float t) {
         return SynthClip::decay(t, 0.0003f, 0.003f) * (0.6f * sine(2500, t) + band.process(noise.next()));
     });
