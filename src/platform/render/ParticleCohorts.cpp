@@ -20,20 +20,20 @@ void ParticleCohorts::open(std::uint64_t step) {
 }
 
 void ParticleCohorts::add(std::size_t slot, float lifetime) {
-    members_.push_back({lifetime, static_cast<std::uint32_t>(slot), firstGroup_ + groups_.size() - 1});
-    ++groups_.back().end;
+    born_.push_back({lifetime, static_cast<std::uint32_t>(slot), firstGroup_ + groups_.size() - 1});
 }
 
 void ParticleCohorts::seal() {
-    Group& g = groups_.back();
-    const auto begin = members_.begin() + static_cast<std::ptrdiff_t>(g.next - firstMember_);
     // A lifetime that is not a number never ends: last, where no age reaches it.
-    std::stable_sort(begin, members_.end(), [](const Member& a, const Member& b) {
+    std::sort(born_.begin(), born_.end(), [](const Member& a, const Member& b) {
         return a.lifetime < b.lifetime || (!std::isnan(a.lifetime) && std::isnan(b.lifetime));
     });
-    for (std::uint64_t i = g.next; i < g.end; ++i) {
-        memberAt_[member(i).slot] = i;
+    Group& g = groups_.back();
+    for (const Member& m : born_) {
+        memberAt_[m.slot] = g.end++;
+        members_.push_back(m);
     }
+    born_.clear();
     g.nextLifetime = g.next < g.end ? member(g.next).lifetime : 0;
     dropDeadFront();
 }

@@ -58,6 +58,7 @@ private:
     std::uint64_t firstGroup_ = 0;  // the running number of groups_.front()
     std::deque<Member> members_;
     std::uint64_t firstMember_ = 0;
+    std::vector<Member> born_;  // the group being opened, before it is sorted
     std::vector<std::uint64_t> memberAt_;  // per pool slot
 };
 

@@ -55,9 +55,10 @@ void ParticleSystem::emit(int count) {
     const Transform& t = transform();
     const Vec3 at = t.position();
     const Quat rotation = t.rotation();
+    const float cosSpread = std::cos(std::clamp(settings.spreadDegrees, 0.0f, 180.0f) * degrees);
     cohorts_.open(step_);
     for (int i = 0; i < count && alive_ < pool_.size(); ++i) {
-        pool_[alive_] = spawn(at, rotation);
+        pool_[alive_] = spawn(at, rotation, cosSpread);
         cohorts_.add(alive_, pool_[alive_].lifetime);
         ++alive_;
     }
@@ -142,12 +143,11 @@ void ParticleSystem::move(Particle& p, std::uint64_t from) const {
     }
 }
 
-Particle ParticleSystem::spawn(Vec3 at, Quat rotation) {
+Particle ParticleSystem::spawn(Vec3 at, Quat rotation, float cosSpread) {
     Random& r = draws_;
     const ParticleSettings& s = settings;
     const Vec3 offset{s.emitBox.x * (r.value() - 0.5f), s.emitBox.y * (r.value() - 0.5f), s.emitBox.z * (r.value() - 0.5f)};
     // Uniform over the cap of the cone around up.
-    const float cosSpread = std::cos(std::clamp(s.spreadDegrees, 0.0f, 180.0f) * degrees);
     const float cosTheta = 1.0f - r.value() * (1.0f - cosSpread);
     const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
     const float phi = 2.0f * std::numbers::pi_v<float> * r.value();

@@ -63,7 +63,7 @@ private:
     };
 
     void fitPool();
-    Particle spawn(Vec3 at, Quat rotation);
+    Particle spawn(Vec3 at, Quat rotation, float cosSpread);
     void removeDying(float seconds);
     void drop(std::size_t slot);
     void trimSteps();
