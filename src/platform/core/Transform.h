@@ -34,9 +34,8 @@ public:
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
 
-    // Position, rotation and scale in the world, from one walk up the parents (asking for each of
-    // the three on its own walks the chain again at every level). The same arithmetic in the same
-    // order as the single answers, so the results are identical to the bit.
+    // Position, rotation and scale in the world, from one walk up to the nearest kept parent;
+    // position(), rotation() and lossyScale() answer from it.
     struct World {
         Vec3 position;
         Quat rotation;
