@@ -60,7 +60,10 @@ void ParticleCohorts::advance(Group& g, std::vector<std::uint32_t>& dying) {
 
 void ParticleCohorts::moved(std::size_t from, std::size_t to) {
     const std::uint64_t index = memberAt_[from];
-    member(index).slot = static_cast<std::uint32_t>(to);
+    // One dying this step is moved before it goes, and its entry may be gone already.
+    if (index >= firstMember_) {
+        member(index).slot = static_cast<std::uint32_t>(to);
+    }
     memberAt_[to] = index;
 }
 
