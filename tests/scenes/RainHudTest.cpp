@@ -113,6 +113,9 @@ TEST_F(RainHud, TheHealthShownIsTheHealthInPlayAlsoAfterDeath) {
     runFrames(2);
     ASSERT_TRUE(manager().LevelFail->activeSelf());
     EXPECT_EQ(label("HealthLabel"), "0") << "dead, whatever the last hit read before it landed";
+    engine.activeScene().find("HealthLabel")->getComponent<engine::Text>()->setText("55");
+    runFrames(1);
+    EXPECT_EQ(label("HealthLabel"), "0") << "written over, it shows the health again though the health stayed";
 }
 
 TEST_F(RainHud, TheWeaponNamedIsTheOneInHandWhenAChangeArrivesWithControl) {

@@ -63,6 +63,7 @@ std::unique_ptr<GameObject> GameObject::detach() {
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    transform_.parentChanged();
     return owned;
 }
 
@@ -88,6 +89,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPose) {
     } else {
         scene_->adoptRoot(std::move(owned));
     }
+    transform_.parentChanged();
     if (keepWorldPose) {
         transform_.setPosition(worldPosition);
         transform_.setRotation(worldRotation);

@@ -41,6 +41,7 @@ GameObject& ObjectCopier::copy(const GameObject& original, Scene& scene, GameObj
     GameObject& result = *root;
     if (parent != nullptr) {
         result.parent_ = parent;
+        result.transform().parentChanged();
         result.setSceneRecursive(*parent->scene_);
         parent->children_.push_back(std::move(root));
     } else {

@@ -43,6 +43,7 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
 GameObject& Scene::adoptRoot(std::unique_ptr<GameObject> object) {
     GameObject& result = *object;
     result.parent_ = nullptr;
+    result.transform().parentChanged();
     result.setSceneRecursive(*this);
     roots_.push_back(std::move(object));
     return result;

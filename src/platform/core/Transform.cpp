@@ -17,13 +17,28 @@ const Transform* Transform::parentTransform() const {
 }
 
 Transform::World Transform::world() const {
-    const Transform* parent = parentTransform();
-    if (parent == nullptr) {
-        return {localPosition_, localRotation_, localScale_};
+    if (!worldKept_) {
+        const Transform* parent = parentTransform();
+        if (parent == nullptr) {
+            world_ = {localPosition_, localRotation_, localScale_};
+        } else {
+            const World above = parent->world();
+            world_ = {above.position + above.rotation * localPosition_.scaled(above.scale), above.rotation * localRotation_,
+                      above.scale.scaled(localScale_)};
+        }
+        worldKept_ = true;
     }
-    const World above = parent->world();
-    return {above.position + above.rotation * localPosition_.scaled(above.scale), above.rotation * localRotation_,
-            above.scale.scaled(localScale_)};
+    return world_;
+}
+
+void Transform::moved() {
+    if (!worldKept_) {
+        return;  // nothing under it is kept either
+    }
+    worldKept_ = false;
+    for (const auto& child : owner_->children()) {
+        child->transform().moved();
+    }
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
@@ -36,24 +51,16 @@ Vec3 Transform::inverseTransformPoint(Vec3 worldPoint) const {
     return divideSafely(w.rotation.inverse() * (worldPoint - w.position), w.scale);
 }
 
-Vec3 Transform::position() const {
-    const Transform* parent = parentTransform();
-    return parent != nullptr ? parent->transformPoint(localPosition_) : localPosition_;
-}
+Vec3 Transform::position() const { return world().position; }
 
-Quat Transform::rotation() const {
-    const Transform* parent = parentTransform();
-    return parent != nullptr ? parent->rotation() * localRotation_ : localRotation_;
-}
+Quat Transform::rotation() const { return world().rotation; }
 
-Vec3 Transform::lossyScale() const {
-    const Transform* parent = parentTransform();
-    return parent != nullptr ? parent->lossyScale().scaled(localScale_) : localScale_;
-}
+Vec3 Transform::lossyScale() const { return world().scale; }
 
 void Transform::setPosition(Vec3 world) {
     const Transform* parent = parentTransform();
     localPosition_ = parent != nullptr ? parent->inverseTransformPoint(world) : world;
+    moved();
 }
 
 void Transform::setRotation(Quat world) {

@@ -8,7 +8,10 @@ namespace engine {
 class GameObject;
 
 // Position, rotation and scale of one scene object, local to its parent. World values are worked
-// out from the parent chain on demand.
+// out from the parent chain on demand and kept until this or a parent moves: a change forgets the
+// kept values of the object and everything under it (stopping where none are kept, as nothing
+// under an object keeps values the object does not), so a read is a walk up to the nearest kept
+// parent and usually no walk at all.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -16,15 +19,23 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
-    void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        moved();
+    }
+    void setLocalRotation(Quat q) {
+        localRotation_ = q.normalized();
+        moved();
+    }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        moved();
+    }
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
 
-    // Position, rotation and scale in the world, from one walk up the parents (asking for each of
-    // the three on its own walks the chain again at every level). The same arithmetic in the same
-    // order as the single answers, so the results are identical to the bit.
+    // Position, rotation and scale in the world, from one walk up to the nearest kept parent;
+    // position(), rotation() and lossyScale() answer from it.
     struct World {
         Vec3 position;
         Quat rotation;
@@ -59,15 +70,20 @@ public:
     Vec3 inverseTransformDirection(Vec3 world) const { return rotation().inverse() * world; }
 
     GameObject& gameObject() const { return *owner_; }
+    // The object was given another parent (or none): what was kept under it is stale.
+    void parentChanged() { moved(); }
 
 private:
     friend class GameObject;
     const Transform* parentTransform() const;
+    void moved();
 
     GameObject* owner_;
     Vec3 localPosition_ = Vec3::zero();
     Quat localRotation_ = Quat::identity();
     Vec3 localScale_ = Vec3::one();
+    mutable World world_{};
+    mutable bool worldKept_ = false;
 };
 
 } // namespace engine

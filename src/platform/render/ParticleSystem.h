@@ -2,10 +2,14 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Random.h"
+#include "platform/core/Quat.h"
 #include "platform/core/Vec3.h"
+#include "platform/render/ParticleCohorts.h"
 #include "platform/render/ParticleSettings.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <span>
 #include <vector>
 
@@ -26,6 +30,12 @@ struct Particle {
 // dying only move particles within it. Each switch-on takes one draw from the engine's seeded
 // generator to seed the system's own, so a replay shows the same particles and the game's own
 // draws do not depend on how many particles fly. Drawn by the renderer as camera-facing sprites.
+//
+// Motion is lazy: a frame only ages the particles' birth groups, removes the ones that die and
+// emits; positions and velocities are brought up to date by `particles()`, from a log of the
+// frames since, with the same arithmetic in the same order. What it returns is what stepping
+// every particle every frame gives, to the bit and in the same order; a run nobody draws never
+// moves a particle. The log keeps no frame older than the oldest live particle.
 class ParticleSystem : public Behaviour {
 public:
     ParticleSettings settings;
@@ -41,17 +51,36 @@ public:
     void simulate(float seconds);
     void clear();
 
-    std::span<const Particle> particles() const { return {pool_.data(), alive_}; }
+    std::span<const Particle> particles() const;
     std::size_t poolSize() const { return pool_.size(); }
 
 private:
+    // One frame of motion as every live particle took it.
+    struct Step {
+        float seconds;
+        Vec3 fall;
+        float keep;
+    };
+
     void fitPool();
-    Particle spawn();
+    Particle spawn(Vec3 at, Quat rotation, float cosSpread);
+    void removeDying(float seconds);
+    void drop(std::size_t slot);
+    void trimSteps();
+    void move(Particle& p, std::uint64_t from) const;
 
     Random draws_;
-    std::vector<Particle> pool_;
+    // Motion in the pool may lag behind `steps_`; ages, lifetimes and the order are always now.
+    mutable std::vector<Particle> pool_;
     std::size_t alive_ = 0;
     float owed_ = 0;  // the rate's fraction of a particle not yet emitted
+    ParticleCohorts cohorts_;
+    std::vector<std::uint32_t> dying_;       // slots, this frame
+    std::vector<std::uint8_t> dyingFlag_;    // per slot, this frame
+    std::uint64_t step_ = 0;                 // frames of motion so far
+    mutable std::deque<Step> steps_;         // frames after `firstStep_`
+    mutable std::uint64_t firstStep_ = 0;
+    mutable std::uint64_t movedTo_ = 0;      // every live particle has moved this far
 };
 
 } // namespace engine

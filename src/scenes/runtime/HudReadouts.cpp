@@ -9,6 +9,7 @@
 #include "platform/kits/fps/WeaponHandler.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace vantrel {
 
@@ -29,6 +30,20 @@ void write(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label && label->text != text) {
         label->setText(text);
     }
+}
+
+// By bits, so that -0 and 0, which print differently, are two values.
+std::uint32_t bitsOf(float value) { return std::bit_cast<std::uint32_t>(value); }
+std::uint32_t bitsOf(int value) { return static_cast<std::uint32_t>(value); }
+
+template <class Value, class Format>
+const std::string& made(auto& cache, Value value, Format format) {
+    if (!cache.made || cache.bits != bitsOf(value)) {
+        cache.text = format(value);
+        cache.bits = bitsOf(value);
+        cache.made = true;
+    }
+    return cache.text;
 }
 } // namespace
 
@@ -59,7 +74,9 @@ HudReadouts::InHand HudReadouts::inHand(const engine::fps::WeaponHandler& weapon
 }
 
 void HudReadouts::showHealth(const engine::fps::PlayerEventHandler& events) {
-    write(health, FPPlayerDamageHandler::healthText(std::max(events.health, 0.0f)));
+    if (health) {
+        write(health, made(health_, std::max(events.health, 0.0f), &FPPlayerDamageHandler::healthText));
+    }
 }
 
 void HudReadouts::showAmmunition(InHand held, const engine::fps::PlayerEventHandler& events) {
@@ -72,10 +89,15 @@ void HudReadouts::showAmmunition(InHand held, const engine::fps::PlayerEventHand
     write(ammoCaption, grenades ? grenadesTitle : ammoTitle);
     if (firearm) {
         // The same text the ammunition display writes, from the same value.
-        write(rounds, PlayerBulletAddScript::ammoText(events.currentWeaponAmmoCount));
-        write(spare, "/ " + std::to_string(events.currentWeaponClipCount));
-    } else if (grenades) {
-        write(grenadesLeft, std::to_string(events.currentWeaponAmmoCount + events.currentWeaponClipCount));
+        if (rounds) {
+            write(rounds, made(rounds_, events.currentWeaponAmmoCount, &PlayerBulletAddScript::ammoText));
+        }
+        if (spare) {
+            write(spare, made(spare_, events.currentWeaponClipCount, [](int n) { return "/ " + std::to_string(n); }));
+        }
+    } else if (grenades && grenadesLeft) {
+        const int left = events.currentWeaponAmmoCount + events.currentWeaponClipCount;
+        write(grenadesLeft, made(grenades_, left, [](int n) { return std::to_string(n); }));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine::fps {
@@ -40,11 +41,20 @@ public:
 
 private:
     enum class InHand { Nothing, Pistol, Rifle, Grenades };
+    // The text last made for a read-out and the value (its bits) it was made from: a frame whose
+    // value is the same compares the label with it instead of formatting again.
+    struct Made {
+        std::uint32_t bits = 0;
+        bool made = false;
+        std::string text;
+    };
 
     InHand inHand(const engine::fps::WeaponHandler& weapons) const;
     void showHealth(const engine::fps::PlayerEventHandler& events);
     void showAmmunition(InHand held, const engine::fps::PlayerEventHandler& events);
     void showIcon(InHand held);
+
+    Made health_, rounds_, spare_, grenades_;
 };
 
 } // namespace vantrel

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 using engine::Color;
@@ -183,6 +185,123 @@ TEST(ParticleSystemReplay, TheSameSeedGivesTheSameParticlesAndTheirDrawsDoNotRea
     EXPECT_EQ(first, play(42, 100).first);
     EXPECT_NE(first, play(43, 100).first);
     EXPECT_EQ(play(42, 10).second, gameDraw) << "ten or a hundred particles: the game's next draw is the same";
+}
+
+// What stepping every particle every frame does: age it, fill a dead one's slot with the last,
+// move the living.
+std::vector<engine::Particle> steppedOnce(std::vector<engine::Particle> pool, float seconds, const ParticleSettings& s) {
+    const Vec3 fall{0, -s.gravity * seconds, 0};
+    const float keep = std::max(0.0f, 1.0f - s.drag * seconds);
+    for (std::size_t i = 0; i < pool.size();) {
+        engine::Particle& p = pool[i];
+        p.age += seconds;
+        if (p.age >= p.lifetime) {
+            p = pool.back();
+            pool.pop_back();
+            continue;
+        }
+        p.velocity = (p.velocity + fall) * keep;
+        p.position += p.velocity * seconds;
+        ++i;
+    }
+    return pool;
+}
+
+bool same(const engine::Particle& a, const engine::Particle& b) {
+    return a.position == b.position && a.velocity == b.velocity && a.age == b.age && a.lifetime == b.lifetime &&
+           a.sizeShare == b.sizeShare;
+}
+
+// A moving, tumbling emitter whose pool fills, with drag, gravity, uneven frames and a pause.
+struct Storm {
+    explicit Storm(std::uint64_t seed) : engine(seed) {
+        carrier = &engine.createObject("carrier");
+        engine::GameObject& cloud = engine.createObject("cloud", carrier);
+        system = &cloud.addComponent<ParticleSystem>();
+        ParticleSettings& s = system->settings;
+        s.maxParticles = 90;
+        s.rate = 240;
+        s.burst = 30;
+        s.lifetimeMin = 0.05f;
+        s.lifetimeMax = 0.6f;
+        s.speedMin = 1;
+        s.speedMax = 6;
+        s.spreadDegrees = 50;
+        s.emitBox = {2, 0.5f, 2};
+        s.gravity = 9.8f;
+        s.drag = 0.7f;
+        cloud.setActive(false);
+        cloud.setActive(true);
+    }
+    float frameAt(int i) const { return i % 7 == 3 ? 0.05f : frame * (1.0f + 0.1f * static_cast<float>(i % 3)); }
+    void step(int i) {
+        carrier->transform().setPosition({0.3f * static_cast<float>(i), 0, 0.1f * static_cast<float>(i % 5)});
+        carrier->transform().setEulerAngles({0, 7.0f * static_cast<float>(i), 0});
+        engine.time().setTimeScale(i >= 40 && i < 44 ? 0.0f : 1.0f);
+        if (i == 60) {
+            system->settings.gravity = -2;  // a change of heart midway: later frames only
+        }
+        engine.step(frameAt(i));
+    }
+
+    engine::Engine engine;
+    engine::GameObject* carrier = nullptr;
+    ParticleSystem* system = nullptr;
+};
+
+TEST(ParticleSystemLazyMotion, EveryFrameGivesWhatSteppingEachParticleGives) {
+    Storm storm(7);
+    std::vector<engine::Particle> before(storm.system->particles().begin(), storm.system->particles().end());
+    bool filled = false;
+    for (int i = 0; i < 120; ++i) {
+        const float scale = i >= 40 && i < 44 ? 0.0f : 1.0f;
+        storm.step(i);
+        const std::vector<engine::Particle> expected = steppedOnce(before, storm.frameAt(i) * scale, storm.system->settings);
+        const auto now = storm.system->particles();
+        ASSERT_GE(now.size(), expected.size()) << "frame " << i;
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            ASSERT_TRUE(same(now[k], expected[k])) << "frame " << i << ", slot " << k;
+        }
+        for (std::size_t k = expected.size(); k < now.size(); ++k) {
+            EXPECT_EQ(now[k].age, 0.0f) << "only the newly born follow the survivors";
+        }
+        filled = filled || now.size() == storm.system->poolSize();
+        before.assign(now.begin(), now.end());
+    }
+    EXPECT_TRUE(filled) << "the case covers a full pool";
+}
+
+TEST(ParticleSystemLazyMotion, ReadingRarelyGivesTheSameParticlesAsReadingEveryFrame) {
+    Storm everyFrame(11);
+    Storm rarely(11);
+    for (int i = 0; i < 300; ++i) {
+        everyFrame.step(i);
+        rarely.step(i);
+        (void)everyFrame.system->particles();
+        if (i % 37 == 0 || i == 299) {
+            const auto a = everyFrame.system->particles();
+            const auto b = rarely.system->particles();
+            ASSERT_EQ(a.size(), b.size()) << "frame " << i;
+            for (std::size_t k = 0; k < a.size(); ++k) {
+                ASSERT_TRUE(same(a[k], b[k])) << "frame " << i << ", slot " << k;
+            }
+        }
+    }
+    everyFrame.system->settings.maxParticles = 20;  // a smaller pool keeps the first slots
+    rarely.system->settings.maxParticles = 20;
+    everyFrame.system->emit(1);
+    rarely.system->emit(1);
+    for (int i = 300; i < 340; ++i) {
+        everyFrame.step(i);
+        rarely.step(i);
+        (void)everyFrame.system->particles();
+    }
+    const auto a = everyFrame.system->particles();
+    const auto b = rarely.system->particles();
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        EXPECT_TRUE(same(a[k], b[k])) << "slot " << k;
+    }
 }
 
 TEST(ParticleSettingsOverLife, ColourAndSizeBlendBetweenEvenlySpacedKeys) {

@@ -53,7 +53,11 @@ Controls::Names Controls::heldNow() const {
 
 void Controls::beginFrame() {
     heldBefore_ = heldNow();
-    fed_.clear();
+    // Emptied in place: a name fed nothing reads as one never fed, and the sources feed the
+    // same names frame after frame, so their entries are not made again each frame.
+    for (auto& [name, f] : fed_) {
+        f = Feed{};
+    }
     setAxes_ = setAxesNext_;
     setHeld_ = setHeldNext_;
     taps_ = std::move(tapsQueued_);

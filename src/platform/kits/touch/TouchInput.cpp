@@ -42,9 +42,10 @@ void TouchInput::feedSources() {
         return;
     }
     std::erase_if(onScreen_, [](const Ref<TouchControl>& c) { return !c; });
-    // A control's feed may switch objects on or off; walk a snapshot.
-    const auto controls = onScreen_;
-    for (const Ref<TouchControl>& c : controls) {
+    // A control's feed may switch objects on or off; walk a snapshot, kept to spare an
+    // allocation a frame (a feed never rebuilds this frame's controls again).
+    feeding_.assign(onScreen_.begin(), onScreen_.end());
+    for (const Ref<TouchControl>& c : feeding_) {
         if (c && c->isActiveAndEnabled()) {
             c->feed(source->state, engine().screen(), controls_);
         }

@@ -58,6 +58,7 @@ private:
     std::int64_t builtForFrame_ = -1;
     Ref<InputSource> source_;
     std::vector<Ref<TouchControl>> onScreen_;
+    std::vector<Ref<TouchControl>> feeding_;
 };
 
 } // namespace engine::touch
