@@ -70,8 +70,8 @@ void ParticleCohorts::moved(std::size_t from, std::size_t to) {
 void ParticleCohorts::forget(std::size_t slot) { member(memberAt_[slot]).slot = none; }
 
 const ParticleCohorts::Group& ParticleCohorts::groupOf(std::size_t slot) const {
-    const Member& m = members_[memberAt_[slot] - firstMember_];
-    return groups_[m.group - firstGroup_];
+    const Member& m = members_[static_cast<std::size_t>(memberAt_[slot] - firstMember_)];
+    return groups_[static_cast<std::size_t>(m.group - firstGroup_)];
 }
 
 void ParticleCohorts::dropDeadFront() {

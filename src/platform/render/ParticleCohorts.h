@@ -50,7 +50,7 @@ private:
     };
 
     const Group& groupOf(std::size_t slot) const;
-    Member& member(std::uint64_t index) { return members_[index - firstMember_]; }
+    Member& member(std::uint64_t index) { return members_[static_cast<std::size_t>(index - firstMember_)]; }
     void dropDeadFront();
     void advance(Group& g, std::vector<std::uint32_t>& dying);
 

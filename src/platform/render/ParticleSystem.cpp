@@ -137,7 +137,7 @@ std::span<const Particle> ParticleSystem::particles() const {
 // The frames after `from`, as the particle lived them.
 void ParticleSystem::move(Particle& p, std::uint64_t from) const {
     for (std::uint64_t k = from; k < step_; ++k) {
-        const Step& s = steps_[k - firstStep_];
+        const Step& s = steps_[static_cast<std::size_t>(k - firstStep_)];
         p.velocity = (p.velocity + s.fall) * s.keep;
         p.position += p.velocity * s.seconds;
     }

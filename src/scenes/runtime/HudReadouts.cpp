@@ -9,7 +9,7 @@
 #include "platform/kits/fps/WeaponHandler.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 
 namespace vantrel {
 
@@ -32,8 +32,13 @@ void write(const engine::Ref<engine::Text>& label, const std::string& text) {
     }
 }
 
-// By bits, so that -0 and 0, which print differently, are two values.
-std::uint32_t bitsOf(float value) { return std::bit_cast<std::uint32_t>(value); }
+// By bits, so that -0 and 0, which print differently, are two values. (memcpy: the web's libc++
+// has no std::bit_cast.)
+std::uint32_t bitsOf(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 std::uint32_t bitsOf(int value) { return static_cast<std::uint32_t>(value); }
 
 template <class Value, class Format>
