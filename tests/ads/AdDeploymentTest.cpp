@@ -13,14 +13,14 @@
 namespace vantrel {
 namespace {
 
-const std::string fileName = "deployment.json";
+const std::string deploymentFile = "deployment.json";
 
-nlohmann::json shipped() {
-    return nlohmann::json::parse(engine::ContentFile::readText(engine::ContentFolder::file(fileName)));
+nlohmann::json shippedDeployment() {
+    return nlohmann::json::parse(engine::ContentFile::readText(engine::ContentFolder::file(deploymentFile)));
 }
 
 TEST(AdDeploymentFile, TheShippedFileStartsEveryServiceWithItsIdsAndTheAdvertsOn) {
-    const AdDeployment d = AdDeployment::load(engine::ContentFolder::file(fileName));
+    const AdDeployment d = AdDeployment::load(engine::ContentFolder::file(deploymentFile));
     EXPECT_FALSE(d.mediation.gameplayBannerAdUnitId.empty());
     EXPECT_FALSE(d.audience.bannerPlacementId.empty());
     EXPECT_FALSE(d.audience.testDeviceId.empty());
@@ -36,7 +36,7 @@ using contenttest::Broken;
 class BrokenAdDeployment : public ::testing::TestWithParam<Broken> {};
 
 TEST_P(BrokenAdDeployment, StopsWithTheFileTheFieldAndTheValue) {
-    contenttest::expectRefused(GetParam(), shipped(), fileName, AdDeployment::parse);
+    contenttest::expectRefused(GetParam(), shippedDeployment(), deploymentFile, AdDeployment::parse);
 }
 
 using J = nlohmann::json;

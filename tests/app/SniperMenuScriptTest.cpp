@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::filesystem::path scripts = VANTREL_TEST_SCRIPTS;
+const std::filesystem::path shopScripts = VANTREL_TEST_SCRIPTS;
 
 // The real program, headless, on a data folder holding a player who has been through the first
 // start and saved 1200 coins.
@@ -34,7 +34,7 @@ protected:
 
 TEST_F(SniperMenuScript, FromTheMainMenuIntoTheRifleShopABuyAndBackKeepsThePurchase) {
     const apptest::GameRun o = apptest::runGame("--headless --seed 7 --data-dir '" + dir.string() + "' --script '" +
-                                                (scripts / "sniper-shop.play").string() + "' --scene VantrelMainMenu");
+                                                (shopScripts / "sniper-shop.play").string() + "' --scene VantrelMainMenu");
     ASSERT_EQ(o.exitCode, 0) << o.output;
     EXPECT_EQ(stored("Cash"), 200);
     EXPECT_EQ(stored("Sniper1"), 1) << "the rifle bought";

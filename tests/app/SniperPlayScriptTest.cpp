@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::filesystem::path scripts = VANTREL_TEST_SCRIPTS;
+const std::filesystem::path levelScripts = VANTREL_TEST_SCRIPTS;
 
 // The real program, headless, playing the second mode's "Gameplay" scene from an empty data
 // folder: the store's zeros are what the mode's menu leaves on a first run (sniper levels,
@@ -32,7 +32,7 @@ protected:
 
 TEST_F(SniperPlayScript, SniperLevelZeroIsWonAndPaysItsCoinsAndOpensLevelOne) {
     const apptest::GameRun o = apptest::runGame("--headless --seed 7 --scene Gameplay --data-dir '" + dir.string() +
-                                                "' --script '" + (scripts / "sniper-level-0.play").string() + "'");
+                                                "' --script '" + (levelScripts / "sniper-level-0.play").string() + "'");
     ASSERT_EQ(o.exitCode, 0) << o.output;
     EXPECT_EQ(stored("Cash"), 100) << "level 0's reward on an empty balance";
     EXPECT_EQ(stored("SniperLevel"), 1);
@@ -44,7 +44,7 @@ TEST_F(SniperPlayScript, SniperLevelZeroIsWonAndPaysItsCoinsAndOpensLevelOne) {
 // level 0 is won by turning to the HUD's markers and arrows with the trigger held.
 TEST_F(SniperPlayScript, AssaultLevelZeroIsWonThroughTheMenuAndPaysItsCoinsAndOpensLevelOne) {
     const apptest::GameRun o = apptest::runGame("--headless --seed 7 --scene SniperMenu --data-dir '" + dir.string() +
-                                                "' --script '" + (scripts / "assault-level-0.play").string() + "'");
+                                                "' --script '" + (levelScripts / "assault-level-0.play").string() + "'");
     ASSERT_EQ(o.exitCode, 0) << o.output;
     EXPECT_EQ(stored("Cash"), 300 + 120) << "the first start's 300 and assault level 0's reward";
     EXPECT_EQ(stored("AssaultLevel"), 1);

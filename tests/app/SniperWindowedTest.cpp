@@ -12,7 +12,7 @@ namespace {
 
 using apptest::pixelsWhere;
 
-bool nearBlack(int r, int g, int b) { return r < 25 && g < 25 && b < 25; }
+bool gameplayBlack(int r, int g, int b) { return r < 25 && g < 25 && b < 25; }
 bool grass(int r, int g, int b) { return g > r + 20 && g > b + 20; }
 bool canopy(int r, int g, int b) { return r > 150 && g < 120 && b < 90; }
 
@@ -31,10 +31,10 @@ TEST_F(SniperWindowed, TheDescentAndTheScopeOnAGorilla) {
     EXPECT_GT(pixelsWhere(descent, 0, 450, 1280, 720, grass), 100000) << "the ground below";
 
     const engine::Picture scope = engine::Picture::readPng(folder / "sniper-scope.png");
-    EXPECT_GT(pixelsWhere(scope, 0, 0, 370, 720, nearBlack), 250000) << "the scope's left bar";
-    EXPECT_GT(pixelsWhere(scope, 900, 0, 1280, 720, nearBlack), 250000) << "and its right bar";
+    EXPECT_GT(pixelsWhere(scope, 0, 0, 370, 720, gameplayBlack), 250000) << "the scope's left bar";
+    EXPECT_GT(pixelsWhere(scope, 900, 0, 1280, 720, gameplayBlack), 250000) << "and its right bar";
     EXPECT_GT(pixelsWhere(scope, 400, 380, 880, 600, grass), 50000) << "the field through the sight";
-    EXPECT_GT(pixelsWhere(scope, 610, 340, 670, 395, nearBlack), 400) << "a gorilla on the crosshair";
+    EXPECT_GT(pixelsWhere(scope, 610, 340, 670, 395, gameplayBlack), 400) << "a gorilla on the crosshair";
 }
 
 } // namespace

@@ -20,7 +20,7 @@ namespace {
 
 // The player with its view object looking down +z from 1.6 m; the view carries the trigger bot,
 // the crosshair and its colour handler aiming from the view itself.
-class AutoFire : public testing::Test {
+class AutoFire : public ::testing::Test {
 protected:
     static constexpr float frame = 1.0f / 60;
 
@@ -141,7 +141,7 @@ TEST_F(AutoFire, AnEmptyWeaponIsReloadedUnlessItsSpareCountIs25) {
         bool reloads;
     };
     for (const Case c : {Case{0, 90, true}, Case{0, 24, true}, Case{0, 25, false}, Case{0, 26, true}, Case{1, 90, false}}) {
-        SCOPED_TRACE(testing::Message() << c.loaded << " loaded, " << c.spare << " spare");
+        SCOPED_TRACE(::testing::Message() << c.loaded << " loaded, " << c.spare << " spare");
         events.Reload.tryStop();
         events.currentWeaponAmmoCount = c.loaded;
         events.currentWeaponClipCount = c.spare;

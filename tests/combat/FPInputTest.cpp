@@ -23,7 +23,7 @@ using engine::Vec3;
 using vantrel::FPInput;
 namespace names = engine::touch::names;
 
-constexpr float frame = 1.0f / 60;
+constexpr float fpInputFrame = 1.0f / 60;
 constexpr Vec3 authored{9, 9, 9};
 
 // The player with the kit's event handler and the game's input, a camera rig whose first child
@@ -43,7 +43,7 @@ protected:
     engine::touch::Controls& controls() { return kit.controls(); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
-            engine.step(frame);
+            engine.step(fpInputFrame);
         }
     }
     // Every slot asked of SetWeapon from now on; refused, so no start is in the way of the next.
@@ -64,7 +64,7 @@ private:
     }
 };
 
-void expectNear(Vec3 actual, Vec3 expected) {
+void expectSamePoint(Vec3 actual, Vec3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-6f) << actual;
     EXPECT_NEAR(actual.y, expected.y, 1e-6f) << actual;
     EXPECT_NEAR(actual.z, expected.z, 1e-6f) << actual;
@@ -76,10 +76,10 @@ TEST_F(CombatFPInput, SelectsThePistolAndRunsHalfASecondAfterItsFirstFrame) {
     events.Run.addStartListener(spy, [&] { ++runs; });
     frames(1);
     events.unregisterListener(input);
-    frames(static_cast<int>(0.45f / frame));
+    frames(static_cast<int>(0.45f / fpInputFrame));
     EXPECT_TRUE(slots.empty());
     EXPECT_EQ(runs, 0);
-    frames(static_cast<int>(0.1f / frame));
+    frames(static_cast<int>(0.1f / fpInputFrame));
     EXPECT_EQ(slots, std::vector<int>{FPInput::pistolSlot});
     EXPECT_EQ(runs, 1) << "started once; the joystick rule stops it again";
     EXPECT_TRUE(events.isRegistered(input)) << "registered again";
@@ -201,12 +201,12 @@ TEST_F(CombatFPInput, TheThirdPersonButtonSendsTheToggle) {
 TEST_F(CombatFPInput, TheFirstWeaponChangeMovesNothingAndLaterOnesPlaceTheFirstModel) {
     recordSlots();
     input.SetAssault();
-    expectNear(modelAt(), authored);
+    expectSamePoint(modelAt(), authored);
     EXPECT_FALSE(input.check_change);
     input.SetPistol();
-    expectNear(modelAt(), FPInput::pistolPlacement);
+    expectSamePoint(modelAt(), FPInput::pistolPlacement);
     input.SetAssault();
-    expectNear(modelAt(), FPInput::riflePlacement);
+    expectSamePoint(modelAt(), FPInput::riflePlacement);
     EXPECT_TRUE(input.check_change);
     EXPECT_EQ(input.a, 3);
     EXPECT_EQ(slots, (std::vector<int>{2, 1, 2}));
@@ -216,10 +216,10 @@ TEST_F(CombatFPInput, ASecondRifleIsNotPlacedButThePistolIs) {
     vantrel::Vantrel_GameConstants::setGunAssault(1);
     input.SetPistol();
     input.SetAssault();
-    expectNear(modelAt(), authored);
+    expectSamePoint(modelAt(), authored);
     EXPECT_TRUE(input.check_change);
     input.SetPistol();
-    expectNear(modelAt(), FPInput::pistolPlacement);
+    expectSamePoint(modelAt(), FPInput::pistolPlacement);
 }
 
 TEST_F(CombatFPInput, TheZoomButtonTogglesZoomAndPlacesTheFirstRifle) {
@@ -253,7 +253,7 @@ TEST_F(CombatFPInput, TheZoomButtonTogglesZoomAndPlacesTheFirstRifle) {
         }
         EXPECT_EQ(events.Zoom.active(), c.zoomed);
         EXPECT_EQ(input.zoomCheck, c.zoomed);
-        expectNear(modelAt(), c.model);
+        expectSamePoint(modelAt(), c.model);
         EXPECT_EQ(input.check_change, c.checkChange);
     }
 }
@@ -279,7 +279,7 @@ TEST_F(CombatFPWeaponHandler, AnEmptyMagazineReloadsOnlyByTheFireButtonsRule) {
         pistol.loadedRounds = 0;
         kit.controls().setButtonHeld(names::fire, true);
         for (int i = 0; i < 60; ++i) {
-            engine.step(frame);
+            engine.step(fpInputFrame);
         }
         ASSERT_EQ(events.SetWeapon.argument(), FPInput::pistolSlot);
         EXPECT_TRUE(events.Attack.active());

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+// Its own namespace keeps the kit's names it opens out of the files batched with it.
+namespace killcameratest {
 namespace {
 
 using bullettimetest::expectNear;
@@ -273,3 +275,4 @@ TEST(CombatSlowMo, SlowsToATenthForFourScaledSeconds) {
 }
 
 } // namespace
+} // namespace killcameratest

@@ -24,7 +24,7 @@ public:
     void onTriggerEnter(const engine::Contact& c) override { names.push_back(c.other ? c.other->name() : "?"); }
 };
 
-class OrbPickup : public testing::Test {
+class OrbPickup : public ::testing::Test {
 protected:
     static constexpr float frame = 1.0f / 60;
 

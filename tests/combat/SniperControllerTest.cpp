@@ -28,7 +28,7 @@ using engine::sniperkit::SniperGun;
 using vantrel::FPSInputController;
 namespace names = engine::touch::names;
 
-constexpr float frame = 1.0f / 60;
+constexpr float sniperControllerFrame = 1.0f / 60;
 
 // The sniper: a camera object with the package's gun handler and camera controller and the
 // game's controller, two guns under it, and the zoom slider wired to SliderToZoom.
@@ -65,7 +65,7 @@ protected:
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
-            engine.step(frame);
+            engine.step(sniperControllerFrame);
             keys.beginFrame();
         }
     }
@@ -186,7 +186,7 @@ protected:
 TEST_F(CombatSniperKit, TheBoltSpacesRoundsAndAnEmptyMagazineFiresNothing) {
     first.loadedRounds = 5;
     int fired = 0;
-    for (int i = 0; i < static_cast<int>(5.0f / frame); ++i) {
+    for (int i = 0; i < static_cast<int>(5.0f / sniperControllerFrame); ++i) {
         fired += guns.shoot() ? 1 : 0;
         frames(1);
     }
@@ -201,12 +201,12 @@ TEST_F(CombatSniperKit, TheTriggerOnAnEmptyMagazineReloadsIt) {
     first.spareRounds = 3;
     EXPECT_FALSE(guns.shoot()) << "nothing leaves";
     EXPECT_TRUE(guns.reloading());
-    frames(static_cast<int>((first.reloadTime + 0.1f) / frame));
+    frames(static_cast<int>((first.reloadTime + 0.1f) / sniperControllerFrame));
     EXPECT_EQ(first.loadedRounds, 3);
     EXPECT_TRUE(guns.shoot());
     first.loadedRounds = 0;
     first.spareRounds = 0;
-    frames(static_cast<int>(first.shotInterval / frame) + 1);
+    frames(static_cast<int>(first.shotInterval / sniperControllerFrame) + 1);
     EXPECT_FALSE(guns.shoot());
     EXPECT_FALSE(guns.reloading()) << "no spare rounds to reload with";
 }
@@ -233,9 +233,9 @@ TEST_F(CombatSniperKit, AReloadTakesItsTimeAndHoldsTheTrigger) {
     EXPECT_TRUE(guns.reload());
     EXPECT_FALSE(guns.reload()) << "already reloading";
     EXPECT_FALSE(guns.shoot());
-    frames(static_cast<int>(2.4f / frame));
+    frames(static_cast<int>(2.4f / sniperControllerFrame));
     EXPECT_EQ(first.loadedRounds, 1);
-    frames(static_cast<int>(0.2f / frame));
+    frames(static_cast<int>(0.2f / sniperControllerFrame));
     EXPECT_FALSE(guns.reloading());
     EXPECT_EQ(first.loadedRounds, 4);
     EXPECT_EQ(first.spareRounds, 0);
@@ -258,7 +258,7 @@ TEST_F(CombatSniperKit, TheNextGunWrapsAroundDropsTheReloadAndLeavesTheScope) {
     EXPECT_FLOAT_EQ(camera.fieldOfView, guns.normalFieldOfView);
     guns.nextGun();
     EXPECT_EQ(guns.currentGun(), &first);
-    frames(static_cast<int>(3.0f / frame));
+    frames(static_cast<int>(3.0f / sniperControllerFrame));
     EXPECT_EQ(first.loadedRounds, 0) << "the dropped reload never lands";
     guns.zoomToggle();
     guns.zoomAdjust(10);
@@ -272,24 +272,24 @@ TEST_F(CombatSniperKit, TheCameraTurnsWalksFasterWhenSprintingAndStillsItsBreath
     motor.moveInput = {0, 1};
     motor.sprintMultiplier = 1;
     motor.breathHoldTarget = 0;
-    engine.step(frame);  // the controller sets lookDirection from the (empty) controls in onUpdate
+    engine.step(sniperControllerFrame);  // the controller sets lookDirection from the (empty) controls in onUpdate
     EXPECT_FLOAT_EQ(motor.yaw(), 0);
     const float walked = sniper.transform().position().z;
-    EXPECT_NEAR(walked, 2 * frame, 1e-5f);
+    EXPECT_NEAR(walked, 2 * sniperControllerFrame, 1e-5f);
 
     controller.setEnabled(false);
     motor.lookDirection = {1, 2};
     motor.sprintMultiplier = 1.7f;
-    engine.step(frame);
+    engine.step(sniperControllerFrame);
     EXPECT_FLOAT_EQ(motor.yaw(), 10);
     EXPECT_FLOAT_EQ(motor.pitch(), -20) << "looking up";
     const float forward = std::cos(10 * 3.14159265f / 180);  // walks where it now faces
-    EXPECT_NEAR(sniper.transform().position().z - walked, 1.7f * 2 * frame * forward, 1e-5f);
+    EXPECT_NEAR(sniper.transform().position().z - walked, 1.7f * 2 * sniperControllerFrame * forward, 1e-5f);
     motor.lookDirection = {};
     motor.swayDegrees = 1;
     EXPECT_GT(motor.breath(), 0.8f);
     for (int i = 0; i < 120; ++i) {
-        engine.step(frame);
+        engine.step(sniperControllerFrame);
     }
     EXPECT_LT(motor.breath(), 0.01f) << "eased toward the hold target";
     EXPECT_LE(std::abs(motor.sway().y), 0.01f);

@@ -33,16 +33,16 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-constexpr float frame = 1.0f / 60.0f;
+constexpr float decorationFrame = 1.0f / 60.0f;
 
 class Decoration : public ::testing::Test {
 protected:
     engine::Engine engine;
 
     void run(int frames) {
-        for (int i = 0; i < frames; ++i) engine.step(frame);
+        for (int i = 0; i < frames; ++i) engine.step(decorationFrame);
     }
-    void runSeconds(float seconds) { run(static_cast<int>(std::lround(seconds / frame))); }
+    void runSeconds(float seconds) { run(static_cast<int>(std::lround(seconds / decorationFrame))); }
 };
 
 ::testing::AssertionResult near(Vec3 a, Vec3 b, float tolerance = 1e-3f) {
@@ -196,8 +196,8 @@ std::vector<std::pair<float, std::string>> gesturesOver(std::uint64_t seed, floa
     animator.setController(gestures());
     mate.addComponent<TriggerCycle>().animator = &animator;
     std::vector<std::pair<float, std::string>> seen;
-    for (int i = 0; i < static_cast<int>(seconds / frame); ++i) {
-        engine.step(frame);
+    for (int i = 0; i < static_cast<int>(seconds / decorationFrame); ++i) {
+        engine.step(decorationFrame);
         for (const char* t : {"first", "second", "thrid"}) {
             if (animator.isTriggerSet(t)) {
                 seen.emplace_back(static_cast<float>(engine.time().time()), t);
@@ -215,8 +215,8 @@ TEST(TriggerCycle, FiresOneOfTheTriggersEveryOneToTwoSecondsTheSameForTheSameSee
     std::map<std::string, int> counts;
     float last = 0;
     for (const auto& [at, trigger] : seen) {
-        EXPECT_GE(at - last, 1.0f - frame) << "at " << at;
-        EXPECT_LE(at - last, 2.0f + frame) << "at " << at;
+        EXPECT_GE(at - last, 1.0f - decorationFrame) << "at " << at;
+        EXPECT_LE(at - last, 2.0f + decorationFrame) << "at " << at;
         last = at;
         ++counts[trigger];
     }

@@ -19,7 +19,7 @@ using engine::GameObject;
 using engine::fps::Inventory;
 using engine::fps::makeUnitType;
 
-constexpr float frame = 1.0f / 60.0f;
+constexpr float ammoDisplayFrame = 1.0f / 60.0f;
 
 // The player with the kit's components and the ammunition display (disabled, as the scene has
 // it), the scene's inventory of ammunition kinds, and a mission manager whose current stage has
@@ -70,7 +70,7 @@ protected:
     }
 
     void step() {
-        engine.step(frame);
+        engine.step(ammoDisplayFrame);
     }
     void spareAmmo(int rounds) {
         events->currentWeaponClipCount = rounds;

@@ -27,7 +27,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-constexpr float frame = 1.0f / 60.0f;
+constexpr float enemyHitFrame = 1.0f / 60.0f;
 
 // One enemy as its stage spawns it: a copy of an inactive template (head, torso, world-space
 // canvas with one number template and a health bar, orb template), told its stage and target,
@@ -99,7 +99,7 @@ protected:
 
     void run(int frames) {
         for (int i = 0; i < frames; ++i) {
-            engine.step(frame);
+            engine.step(enemyHitFrame);
         }
     }
 

@@ -18,7 +18,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-constexpr float frame = 1.0f / 60.0f;
+constexpr float floatingTextFrame = 1.0f / 60.0f;
 
 // An enemy's world-space canvas with three number templates (told apart by font size) and a
 // health bar, and a player to face.
@@ -53,9 +53,9 @@ protected:
     }
 
     void run(float seconds) {
-        const int frames = static_cast<int>(seconds / frame + 0.5f);
+        const int frames = static_cast<int>(seconds / floatingTextFrame + 0.5f);
         for (int i = 0; i < frames; ++i) {
-            engine.step(frame);
+            engine.step(floatingTextFrame);
         }
     }
 
@@ -174,7 +174,7 @@ TEST_F(FloatingText, AFullStackMakesRoomByEndingItsOldestNumber) {
     run(0.1f);
     canvas->LaunchText(10, player, 1);
     EXPECT_FLOAT_EQ(newest().transform().position().y, bottom) << "in the oldest one's row, the bottom";
-    run(frame);
+    run(floatingTextFrame);
     EXPECT_FALSE(oldest) << "the oldest went early";
     EXPECT_EQ(shown().size(), static_cast<std::size_t>(EnemyCanvasControllerScript::stackRows));
 }

@@ -18,7 +18,7 @@ namespace {
 
 using engine::GameObject;
 
-constexpr float frame = 1.0f / 60.0f;
+constexpr float levelRewardFrame = 1.0f / 60.0f;
 
 class LevelRewards : public StoreTest {
 protected:
@@ -108,17 +108,17 @@ TEST_F(LevelRewards, TheRewardCountsUpOnePerFrameAndStays) {
     panel.screen->SetLevelComplete();
     std::vector<std::string> shown{panel.label->text};
     for (int i = 0; i < 4; ++i) {
-        engine.step(frame);
+        engine.step(levelRewardFrame);
         shown.push_back(panel.label->text);
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
 
     for (int i = 0; i < 534; ++i) {
-        engine.step(frame);
+        engine.step(levelRewardFrame);
     }
     EXPECT_EQ(panel.label->text, "539");
     for (int i = 0; i < 60; ++i) {
-        engine.step(frame);
+        engine.step(levelRewardFrame);
     }
     EXPECT_EQ(panel.label->text, "540");
     EXPECT_EQ(panel.screen->displayScore, 540);
@@ -134,8 +134,8 @@ TEST_F(LevelRewards, TheCoinLabelCatchesUpWithinASecond) {
     EXPECT_EQ(coins.MoneyText->text, "250");
 
     auto runSeconds = [&](float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / frame + 0.5f); ++i) {
-            engine.step(frame);
+        for (int i = 0; i < static_cast<int>(seconds / levelRewardFrame + 0.5f); ++i) {
+            engine.step(levelRewardFrame);
         }
     };
     runSeconds(0.5f);

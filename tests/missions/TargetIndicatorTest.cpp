@@ -21,7 +21,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-constexpr float frame = 1.0f / 60.0f;
+constexpr float indicatorFrame = 1.0f / 60.0f;
 const engine::Screen fullHd{1920, 1080};
 
 struct PlacementCase {
@@ -134,7 +134,7 @@ protected:
         return {ndcX * depth * halfWidth, ndcY * depth * halfHeight, depth};
     }
 
-    void step() { engine.step(frame); }
+    void step() { engine.step(indicatorFrame); }
     static Vec3 at(const GameObject* o) { return o->transform().position(); }
 };
 
@@ -177,7 +177,7 @@ TEST_F(TargetIndicators, TheArrowPointsOutFromTheMiddleOfTheScreenTowardsItsTarg
         {960, -200, {0, -1, 0}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y);
         target->transform().setPosition(worldFor(c.x, c.y, 12));
         step();
         ASSERT_TRUE(arrow->activeSelf());

@@ -17,14 +17,14 @@
 namespace vantrel::testing {
 namespace {
 
-const std::string fileName = "rainGame.json";
+const std::string rainGameFile = "rainGame.json";
 
-nlohmann::json shipped() {
-    return nlohmann::json::parse(engine::ContentFile::readText(engine::ContentFolder::file(fileName)));
+nlohmann::json shippedRainGame() {
+    return nlohmann::json::parse(engine::ContentFile::readText(engine::ContentFolder::file(rainGameFile)));
 }
 
 // A broken copy of the shipped chapter and the error it must give.
-struct Broken {
+struct RainGameBreak {
     const char* what;
     // JSON pointer to change; with no value the field is removed.
     const char* pointer;
@@ -34,27 +34,27 @@ struct Broken {
     const char* problem;
 };
 
-void PrintTo(const Broken& b, std::ostream* out) { *out << b.what; }
+void PrintTo(const RainGameBreak& b, std::ostream* out) { *out << b.what; }
 
-std::string brokenText(const Broken& b) {
-    const nlohmann::json doc = contenttest::withChange(shipped(), b.pointer, b.value);
+std::string brokenText(const RainGameBreak& b) {
+    const nlohmann::json doc = contenttest::withChange(shippedRainGame(), b.pointer, b.value);
     return doc.dump();
 }
 
-class BrokenChapterFile : public ::testing::TestWithParam<Broken> {};
+class BrokenChapterFile : public ::testing::TestWithParam<RainGameBreak> {};
 
 TEST_P(BrokenChapterFile, NamesTheFileTheFieldAndTheValue) {
-    const Broken& b = GetParam();
+    const RainGameBreak& b = GetParam();
     try {
-        ChapterContent::parse(brokenText(b), fileName);
+        ChapterContent::parse(brokenText(b), rainGameFile);
         FAIL() << b.what << ": the file was accepted";
     } catch (const engine::ContentError& e) {
-        EXPECT_EQ(e.file(), fileName);
+        EXPECT_EQ(e.file(), rainGameFile);
         EXPECT_EQ(e.field(), b.field) << e.what();
         EXPECT_EQ(e.value(), b.valueShown) << e.what();
         EXPECT_NE(e.problem().find(b.problem), std::string::npos) << e.what();
         const std::string message = e.what();
-        EXPECT_NE(message.find(fileName), std::string::npos);
+        EXPECT_NE(message.find(rainGameFile), std::string::npos);
         EXPECT_NE(message.find(b.field), std::string::npos);
         EXPECT_NE(message.find(b.valueShown), std::string::npos);
     }
@@ -65,71 +65,71 @@ using J = nlohmann::json;
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenChapterFile,
     ::testing::Values(
-        Broken{"no levels", "/levels", std::nullopt, "levels", "(missing)", "is required"},
-        Broken{"a nested field missing", "/player/health", std::nullopt, "player.health", "(missing)", "is required"},
-        Broken{"a typo beside a field", "/player/helth", J(100), "player.helth", "100", "not a field"},
-        Broken{"text for a number", "/player/health", J("lots"), "player.health", "\"lots\"", "must be a number"},
-        Broken{"a number out of range", "/player/health", J(0), "player.health", "0", "from 1 to"},
-        Broken{"too large for a float", "/enemyTemplates/rifleman/health", J(1e300),
+        RainGameBreak{"no levels", "/levels", std::nullopt, "levels", "(missing)", "is required"},
+        RainGameBreak{"a nested field missing", "/player/health", std::nullopt, "player.health", "(missing)", "is required"},
+        RainGameBreak{"a typo beside a field", "/player/helth", J(100), "player.helth", "100", "not a field"},
+        RainGameBreak{"text for a number", "/player/health", J("lots"), "player.health", "\"lots\"", "must be a number"},
+        RainGameBreak{"a number out of range", "/player/health", J(0), "player.health", "0", "from 1 to"},
+        RainGameBreak{"too large for a float", "/enemyTemplates/rifleman/health", J(1e300),
                "enemyTemplates.rifleman.health", "1e+300", "finite"},
-        Broken{"a fraction for a count", "/player/spareRounds", J(2.5), "player.spareRounds", "2.5", "whole number"},
-        Broken{"a colour channel above 1", "/look/sky", J::array({1.2, 0, 0}), "look.sky", "[1.2,0,0]", "colour channel"},
-        Broken{"a position of two numbers", "/levels/0/playerSpawn/position", J::array({0, 0}),
+        RainGameBreak{"a fraction for a count", "/player/spareRounds", J(2.5), "player.spareRounds", "2.5", "whole number"},
+        RainGameBreak{"a colour channel above 1", "/look/sky", J::array({1.2, 0, 0}), "look.sky", "[1.2,0,0]", "colour channel"},
+        RainGameBreak{"a position of two numbers", "/levels/0/playerSpawn/position", J::array({0, 0}),
                "levels[0].playerSpawn.position", "a list of 2 entries", "exactly 3"},
-        Broken{"a spawn off the floor", "/levels/0/playerSpawn/position", J::array({100, 0, 0}),
+        RainGameBreak{"a spawn off the floor", "/levels/0/playerSpawn/position", J::array({100, 0, 0}),
                "levels[0].playerSpawn.position", "[100,0,0]", "floor"},
-        Broken{"fog that ends before it starts", "/look/fog/end", J(10), "look.fog.end", "10", "from 20"},
-        Broken{"a shadow map too large", "/look/shadows/resolution", J(8192), "look.shadows.resolution", "8192",
+        RainGameBreak{"fog that ends before it starts", "/look/fog/end", J(10), "look.fog.end", "10", "from 20"},
+        RainGameBreak{"a shadow map too large", "/look/shadows/resolution", J(8192), "look.shadows.resolution", "8192",
                "from 64 to 4096"},
-        Broken{"an eleventh level", "/levels/10", J::object(), "levels", "a list of 11 entries", "1 to 10"},
-        Broken{"a level without stages", "/levels/0/stages", J::array(), "levels[0].stages", "a list of 0 entries", "at least 1"},
-        Broken{"a stage without enemies", "/levels/0/stages/1/enemySlots", J::array(),
+        RainGameBreak{"an eleventh level", "/levels/10", J::object(), "levels", "a list of 11 entries", "1 to 10"},
+        RainGameBreak{"a level without stages", "/levels/0/stages", J::array(), "levels[0].stages", "a list of 0 entries", "at least 1"},
+        RainGameBreak{"a stage without enemies", "/levels/0/stages/1/enemySlots", J::array(),
                "levels[0].stages[1].enemySlots", "a list of 0 entries", "at least 1"},
-        Broken{"a route that does not exist", "/levels/0/stages/0/enemySlots/1/waypoints", J("plazza"),
+        RainGameBreak{"a route that does not exist", "/levels/0/stages/0/enemySlots/1/waypoints", J("plazza"),
                "levels[0].stages[0].enemySlots[1].waypoints", "\"plazza\"", "no waypoint list"},
-        Broken{"an enemy template that does not exist", "/levels/2/enemyTemplates/0", J("ninja"),
+        RainGameBreak{"an enemy template that does not exist", "/levels/2/enemyTemplates/0", J("ninja"),
                "levels[2].enemyTemplates[0]", "\"ninja\"", "no enemy template"},
-        Broken{"a level without templates", "/levels/4/enemyTemplates", J::array(), "levels[4].enemyTemplates",
+        RainGameBreak{"a level without templates", "/levels/4/enemyTemplates", J::array(), "levels[4].enemyTemplates",
                "a list of 0 entries", "at least 1"},
-        Broken{"a route without points", "/waypointLists/plaza", J::array(), "waypointLists.plaza", "a list of 0 entries", "at least 1"},
-        Broken{"an empty objective", "/levels/3/stages/2/objective", J(""), "levels[3].stages[2].objective", "\"\"",
+        RainGameBreak{"a route without points", "/waypointLists/plaza", J::array(), "waypointLists.plaza", "a list of 0 entries", "at least 1"},
+        RainGameBreak{"an empty objective", "/levels/3/stages/2/objective", J(""), "levels[3].stages[2].objective", "\"\"",
                "empty"},
-        Broken{"a rifle model missing", "/weapons/rifles/7", std::nullopt, "weapons.rifles", "a list of 7 entries", "exactly 8"},
-        Broken{"a start facing away from the first enemies", "/levels/1/playerSpawn/yaw", J(-130),
+        RainGameBreak{"a rifle model missing", "/weapons/rifles/7", std::nullopt, "weapons.rifles", "a list of 7 entries", "exactly 8"},
+        RainGameBreak{"a start facing away from the first enemies", "/levels/1/playerSpawn/yaw", J(-130),
                "levels[1].playerSpawn.yaw", "-130", "face its first stage's enemies"},
-        Broken{"an unknown kill camera", "/killCamera", J("slowmo"), "killCamera", "\"slowmo\"", "one of"},
-        Broken{"a list where an object belongs", "/arena/crates", J::array(), "arena.crates", "[]", "object"},
-        Broken{"a decoration of no known kind", "/decorations/items/0/kind", J("fountain"), "decorations.items[0].kind",
+        RainGameBreak{"an unknown kill camera", "/killCamera", J("slowmo"), "killCamera", "\"slowmo\"", "one of"},
+        RainGameBreak{"a list where an object belongs", "/arena/crates", J::array(), "arena.crates", "[]", "object"},
+        RainGameBreak{"a decoration of no known kind", "/decorations/items/0/kind", J("fountain"), "decorations.items[0].kind",
                "\"fountain\"", "one of"},
-        Broken{"a field of another kind of decoration", "/decorations/items/1/effect", J("steam"),
+        RainGameBreak{"a field of another kind of decoration", "/decorations/items/1/effect", J("steam"),
                "decorations.items[1].effect", "\"steam\"", "not a field"},
-        Broken{"a spinner turning about nothing", "/decorations/items/1/axis", J::array({0, 0, 0}),
+        RainGameBreak{"a spinner turning about nothing", "/decorations/items/1/axis", J::array({0, 0, 0}),
                "decorations.items[1].axis", "[0,0,0]", "not zero"},
-        Broken{"gestures without triggers", "/decorations/items/6/triggers", J::array(),
+        RainGameBreak{"gestures without triggers", "/decorations/items/6/triggers", J::array(),
                "decorations.items[6].triggers", "a list of 0 entries", "at least 1"},
-        Broken{"gestures waiting less long at most than at least", "/decorations/items/6/maxSeconds", J(0.5),
+        RainGameBreak{"gestures waiting less long at most than at least", "/decorations/items/6/maxSeconds", J(0.5),
                "decorations.items[6].maxSeconds", "0.5", "from 1"},
-        Broken{"a route of one point", "/decorations/items/7/points", J::array({J::array({0, 12, 0})}),
+        RainGameBreak{"a route of one point", "/decorations/items/7/points", J::array({J::array({0, 12, 0})}),
                "decorations.items[7].points", "a list of 1 entries", "at least 2"},
-        Broken{"a model shape of no known mesh", "/decorations/items/0/model/0/mesh", J("cone"),
+        RainGameBreak{"a model shape of no known mesh", "/decorations/items/0/model/0/mesh", J("cone"),
                "decorations.items[0].model[0].mesh", "\"cone\"", "one of"},
-        Broken{"an unknown prop shape", "/arena/props", J::array({{{"shape", "cone"}, {"color", {1, 1, 1}}, {"emissive", false},
+        RainGameBreak{"an unknown prop shape", "/arena/props", J::array({{{"shape", "cone"}, {"color", {1, 1, 1}}, {"emissive", false},
                                                                    {"items", J::array()}}}),
                "arena.props[0].shape", "\"cone\"", "one of"},
         // Enemies walk their routes in straight lines.
-        Broken{"a route point inside a wall", "/waypointLists/northWatch/0", J::array({-22, 0, 12}),
+        RainGameBreak{"a route point inside a wall", "/waypointLists/northWatch/0", J::array({-22, 0, 12}),
                "waypointLists.northWatch[0]", "[-22,0,12]", "no room for an enemy: arena.walls.boxes[0] is in the way"},
-        Broken{"a route leg through a wall", "/waypointLists/westYard/1", J::array({-34, 0, -22}),
+        RainGameBreak{"a route leg through a wall", "/waypointLists/westYard/1", J::array({-34, 0, -22}),
                "waypointLists.westYard[0]", "[-12,0,-14]", "to the next point of its route, [-34, 0, -22]: arena.walls.boxes[3]"},
-        Broken{"a slot walled off from its route", "/levels/0/stages/1/enemySlots/0",
+        RainGameBreak{"a slot walled off from its route", "/levels/0/stages/1/enemySlots/0",
                J({{"position", {-24, 0, 2}}, {"yaw", 180}, {"waypoints", "courtyardNorth"}}),
                "levels[0].stages[1].enemySlots[0].position", "[-24,0,2]",
                "onto its route \"courtyardNorth\": to its first point [-8, 0, 22]: arena.walls.boxes[0]"},
-        Broken{"a slot inside a crate", "/levels/0/stages/1/enemySlots/0/position", J::array({9, 0, -4}),
+        RainGameBreak{"a slot inside a crate", "/levels/0/stages/1/enemySlots/0/position", J::array({9, 0, -4}),
                "levels[0].stages[1].enemySlots[0].position", "[9,0,-4]", "no room for an enemy: arena.crates.boxes[2]"},
-        Broken{"a start against the boundary", "/levels/0/playerSpawn/position", J::array({0, 0, -39.8}),
+        RainGameBreak{"a start against the boundary", "/levels/0/playerSpawn/position", J::array({0, 0, -39.8}),
                "levels[0].playerSpawn.position", "[0,0,-39.8]", "no room for the player: arena.boundary"}),
-    [](const ::testing::TestParamInfo<Broken>& param) {
+    [](const ::testing::TestParamInfo<RainGameBreak>& param) {
         std::string name = param.param.what;
         for (char& c : name) {
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
@@ -139,20 +139,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ChapterContentFile, TextThatIsNotJsonIsReportedWithTheParsersPlace) {
     try {
-        ChapterContent::parse("{ \"levels\": [", fileName);
+        ChapterContent::parse("{ \"levels\": [", rainGameFile);
         FAIL();
     } catch (const engine::ContentError& e) {
-        EXPECT_EQ(e.file(), fileName);
+        EXPECT_EQ(e.file(), rainGameFile);
         EXPECT_NE(std::string(e.what()).find("the file"), std::string::npos) << e.what();
         EXPECT_NE(e.problem().find("parse error"), std::string::npos) << e.what();
     }
 }
 
 TEST(ChapterContentFile, ANumberTooLargeToParseIsAnErrorNotACrash) {
-    std::string text = shipped().dump();
+    std::string text = shippedRainGame().dump();
     const std::string healthField = "\"health\":100";
     text.replace(text.find(healthField), healthField.size(), "\"health\":1e999");
-    EXPECT_THROW(ChapterContent::parse(text, fileName), engine::ContentError);
+    EXPECT_THROW(ChapterContent::parse(text, rainGameFile), engine::ContentError);
 }
 
 TEST(ChapterContentFile, AFileThatCannotBeReadNamesItsPath) {
@@ -166,7 +166,7 @@ TEST(ChapterContentFile, AFileThatCannotBeReadNamesItsPath) {
 }
 
 TEST(ChapterContentFile, TheShippedChapterEscalatesFromAShortFirstLevel) {
-    const ChapterContent c = ChapterContent::load(engine::ContentFolder::file(fileName));
+    const ChapterContent c = ChapterContent::load(engine::ContentFolder::file(rainGameFile));
     ASSERT_EQ(c.levels.size(), 10u);
     const auto slots = [](const ChapterContent::Level& level) {
         std::vector<std::size_t> out;

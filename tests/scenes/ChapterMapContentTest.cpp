@@ -13,14 +13,14 @@
 namespace vantrel::testing {
 namespace {
 
-const std::string fileName = "chapterMap.json";
+const std::string chapterMapFile = "chapterMap.json";
 
-nlohmann::json shipped() {
-    return nlohmann::json::parse(engine::ContentFile::readText(engine::ContentFolder::file(fileName)));
+nlohmann::json shippedChapterMap() {
+    return nlohmann::json::parse(engine::ContentFile::readText(engine::ContentFolder::file(chapterMapFile)));
 }
 
 TEST(ChapterMapContentFile, TheShippedFileNamesSevenChaptersWithTheEarlyOnesOpen) {
-    const ChapterMapContent map = ChapterMapContent::load(engine::ContentFolder::file(fileName));
+    const ChapterMapContent map = ChapterMapContent::load(engine::ContentFolder::file(chapterMapFile));
     ASSERT_EQ(map.chapters.size(), 7u);
     for (std::size_t c = 0; c < map.chapters.size(); ++c) {
         EXPECT_EQ(map.chapters[c].openAtStart, c <= 2) << c << ": the later chapters open by progress";
@@ -34,7 +34,7 @@ using contenttest::Broken;
 class BrokenChapterMapFile : public ::testing::TestWithParam<Broken> {};
 
 TEST_P(BrokenChapterMapFile, NamesTheFileTheFieldAndTheValue) {
-    contenttest::expectRefused(GetParam(), shipped(), fileName, ChapterMapContent::parse);
+    contenttest::expectRefused(GetParam(), shippedChapterMap(), chapterMapFile, ChapterMapContent::parse);
 }
 
 using J = nlohmann::json;

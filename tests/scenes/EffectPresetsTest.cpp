@@ -13,9 +13,9 @@
 namespace vantrel::testing {
 namespace {
 
-const std::string fileName = "effects.json";
+const std::string effectsFile = "effects.json";
 
-nlohmann::json shipped() {
+nlohmann::json shippedEffects() {
     return nlohmann::json::parse(engine::ContentFile::readText(engine::ContentFolder::file(EffectPresets::fileName)));
 }
 
@@ -38,7 +38,7 @@ using contenttest::Broken;
 class BrokenEffectsFile : public ::testing::TestWithParam<Broken> {};
 
 TEST_P(BrokenEffectsFile, NamesTheFileTheFieldAndTheValue) {
-    contenttest::expectRefused(GetParam(), shipped(), fileName, EffectPresets::parse);
+    contenttest::expectRefused(GetParam(), shippedEffects(), effectsFile, EffectPresets::parse);
 }
 
 using J = nlohmann::json;

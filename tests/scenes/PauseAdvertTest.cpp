@@ -17,7 +17,7 @@ using engine::ads::AdDisplay;
 using engine::ads::MediationWrapper;
 
 constexpr Vec2 pauseButton{1840, 1010};
-constexpr Vec2 pauseResume{960, 600};
+constexpr Vec2 resumeTap{960, 600};
 constexpr Vec2 completeReward{960, 180};
 constexpr Vec2 congratsOk{960, 450};
 
@@ -58,7 +58,7 @@ TEST_F(PauseAdvert, EachOfTwoPausePressesBringsItsOwnInterstitialWhilePaused) {
         EXPECT_EQ(ads().interstitialShows(), press);
         closeAdvert();
         runFrames(1);
-        tap(pauseResume);
+        tap(resumeTap);
         ASSERT_FALSE(manager().LevelPause->activeSelf());
     }
 }

@@ -15,7 +15,7 @@ namespace {
 using engine::Vec2;
 
 // Reference pixels of the panels' buttons and of the on-screen fire button.
-constexpr Vec2 pauseResume{960, 600};
+constexpr Vec2 resumeClick{960, 600};
 constexpr Vec2 failMainMenu{960, 430};
 constexpr Vec2 fireButton{1720, 300};
 
@@ -76,7 +76,7 @@ TEST_F(RainDesktopPlay, EscapePausesAndResumesAndThePointerFollowsThePanels) {
     desk.frames(1);
     ASSERT_TRUE(paused());
     ASSERT_FALSE(locked());
-    desk.click(pauseResume);
+    desk.click(resumeClick);
     desk.frames(1);
     EXPECT_FALSE(paused()) << "the resume button resumes";
     EXPECT_TRUE(locked());

@@ -20,7 +20,7 @@ namespace vantrel::testing {
 namespace {
 
 // A broken copy of one of the shops' shipped files and the error it must give.
-struct Broken {
+struct ShopFileBreak {
     const char* file;
     const char* what;
     // JSON pointer to change; with no value the field is removed.
@@ -31,9 +31,9 @@ struct Broken {
     const char* problem;
 };
 
-void PrintTo(const Broken& b, std::ostream* out) { *out << b.file << ": " << b.what; }
+void PrintTo(const ShopFileBreak& b, std::ostream* out) { *out << b.file << ": " << b.what; }
 
-std::string brokenText(const Broken& b) {
+std::string brokenText(const ShopFileBreak& b) {
     const nlohmann::json doc = contenttest::withChange(nlohmann::json::parse(engine::ContentFile::readText(engine::ContentFolder::file(b.file))), b.pointer, b.value);
     return doc.dump();
 }
@@ -48,10 +48,10 @@ void parse(const std::string& file, const std::string& text) {
     }
 }
 
-class BrokenShopFile : public ::testing::TestWithParam<Broken> {};
+class BrokenShopFile : public ::testing::TestWithParam<ShopFileBreak> {};
 
 TEST_P(BrokenShopFile, NamesTheFileTheFieldAndTheValue) {
-    const Broken& b = GetParam();
+    const ShopFileBreak& b = GetParam();
     try {
         parse(b.file, brokenText(b));
         FAIL() << b.what << ": the file was accepted";
@@ -68,39 +68,39 @@ using J = nlohmann::json;
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenShopFile,
     ::testing::Values(
-        Broken{"weaponShop.json", "a price for the eighth rifle", "/assaultPrices/7", J(9000), "assaultPrices",
+        ShopFileBreak{"weaponShop.json", "a price for the eighth rifle", "/assaultPrices/7", J(9000), "assaultPrices",
                "a list of 8 entries", "exactly 7"},
-        Broken{"weaponShop.json", "a pistol without a price", "/pistolPrices/2", std::nullopt, "pistolPrices",
+        ShopFileBreak{"weaponShop.json", "a pistol without a price", "/pistolPrices/2", std::nullopt, "pistolPrices",
                "a list of 2 entries", "exactly 3"},
-        Broken{"weaponShop.json", "a negative price", "/pistolPrices/1", J(-5), "pistolPrices[1]", "-5", "from 0"},
-        Broken{"weaponShop.json", "a price with a fraction", "/assaultPrices/3", J(99.5), "assaultPrices[3]", "99.5",
+        ShopFileBreak{"weaponShop.json", "a negative price", "/pistolPrices/1", J(-5), "pistolPrices[1]", "-5", "from 0"},
+        ShopFileBreak{"weaponShop.json", "a price with a fraction", "/assaultPrices/3", J(99.5), "assaultPrices[3]", "99.5",
                "whole number"},
-        Broken{"weaponShop.json", "an empty notice", "/texts/notice", J(""), "texts.notice", "\"\"", "empty"},
-        Broken{"weaponShop.json", "a colour missing", "/look/barFill", std::nullopt, "look.barFill", "(missing)",
+        ShopFileBreak{"weaponShop.json", "an empty notice", "/texts/notice", J(""), "texts.notice", "\"\"", "empty"},
+        ShopFileBreak{"weaponShop.json", "a colour missing", "/look/barFill", std::nullopt, "look.barFill", "(missing)",
                "is required"},
-        Broken{"weaponShop.json", "a preview slot off the screen", "/preview/centre", J::array({2500, 500}),
+        ShopFileBreak{"weaponShop.json", "a preview slot off the screen", "/preview/centre", J::array({2500, 500}),
                "preview.centre[0]", "2500", "from 0 to 1920"},
-        Broken{"weaponShop.json", "a preview wider than the screen", "/preview/size", J::array({2000, 500}),
+        ShopFileBreak{"weaponShop.json", "a preview wider than the screen", "/preview/size", J::array({2000, 500}),
                "preview.size", "[2000,500]", "fit"},
-        Broken{"skinShop.json", "a pop-up that takes no time", "/notice/popSeconds", J(0), "notice.popSeconds", "0",
+        ShopFileBreak{"skinShop.json", "a pop-up that takes no time", "/notice/popSeconds", J(0), "notice.popSeconds", "0",
                "from 0.01"},
-        Broken{"skinShop.json", "a typo beside a text", "/texts/selct", J("SELECT"), "texts.selct", "\"SELECT\"",
+        ShopFileBreak{"skinShop.json", "a typo beside a text", "/texts/selct", J("SELECT"), "texts.selct", "\"SELECT\"",
                "not a field"},
-        Broken{"skins.json", "a slot the figure has no colour for", "/slots/1", J("cape"), "slots[1]", "\"cape\"",
+        ShopFileBreak{"skins.json", "a slot the figure has no colour for", "/slots/1", J("cape"), "slots[1]", "\"cape\"",
                "palette"},
-        Broken{"skins.json", "a slot twice", "/slots/2", J("skin"), "slots[2]", "\"skin\"", "already"},
-        Broken{"skins.json", "a material for no slot", "/skins/1/materials/cape", J::array({1, 0, 0}),
+        ShopFileBreak{"skins.json", "a slot twice", "/slots/2", J("skin"), "slots[2]", "\"skin\"", "already"},
+        ShopFileBreak{"skins.json", "a material for no slot", "/skins/1/materials/cape", J::array({1, 0, 0}),
                "skins[1].materials.cape", "[1,0,0]", "no slot"},
-        Broken{"skins.json", "a slot without its material", "/skins/2/materials/boots", std::nullopt,
+        ShopFileBreak{"skins.json", "a slot without its material", "/skins/2/materials/boots", std::nullopt,
                "skins[2].materials.boots", "(missing)", "is required"},
-        Broken{"skins.json", "two skins of one name", "/skins/3/name", J("DESERT"), "skins[3].name", "\"DESERT\"",
+        ShopFileBreak{"skins.json", "two skins of one name", "/skins/3/name", J("DESERT"), "skins[3].name", "\"DESERT\"",
                "already"},
-        Broken{"skins.json", "no skins", "/skins", J::array(), "skins", "a list of 0 entries", "at least 1"},
-        Broken{"skins.json", "a figure outside the content folder", "/figure", J("../humanoid.json"), "figure",
+        ShopFileBreak{"skins.json", "no skins", "/skins", J::array(), "skins", "a list of 0 entries", "at least 1"},
+        ShopFileBreak{"skins.json", "a figure outside the content folder", "/figure", J("../humanoid.json"), "figure",
                "\"../humanoid.json\"", "inside the content folder"},
-        Broken{"skins.json", "a figure file that is not there", "/figure", J("anim/centaur.json"), "figure",
+        ShopFileBreak{"skins.json", "a figure file that is not there", "/figure", J("anim/centaur.json"), "figure",
                "\"anim/centaur.json\"", "names no file"}),
-    [](const ::testing::TestParamInfo<Broken>& param) {
+    [](const ::testing::TestParamInfo<ShopFileBreak>& param) {
         std::string name = std::string(param.param.file) + "_" + param.param.what;
         for (char& c : name) {
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';

@@ -11,14 +11,14 @@
 namespace vantrel::testing {
 namespace {
 
-const std::string fileName = "sniperLevels.json";
+const std::string sniperLevelsFile = "sniperLevels.json";
 
-nlohmann::json shipped() {
-    return nlohmann::json::parse(engine::ContentFile::readText(engine::ContentFolder::file(fileName)));
+nlohmann::json shippedSniperLevels() {
+    return nlohmann::json::parse(engine::ContentFile::readText(engine::ContentFolder::file(sniperLevelsFile)));
 }
 
 TEST(SniperLevelsContent, TheShippedFileHoldsSixSniperLevelsAndAtLeastFourAssaultLevels) {
-    const SniperLevelsContent c = SniperLevelsContent::load(engine::ContentFolder::file(fileName));
+    const SniperLevelsContent c = SniperLevelsContent::load(engine::ContentFolder::file(sniperLevelsFile));
     ASSERT_EQ(c.sniper.size(), 6u);
     EXPECT_GE(c.assault.size(), 4u);
     bool roams = false;
@@ -39,7 +39,7 @@ using contenttest::Broken;
 class BrokenSniperLevels : public ::testing::TestWithParam<Broken> {};
 
 TEST_P(BrokenSniperLevels, NamesTheFileTheFieldAndTheValue) {
-    contenttest::expectRefused(GetParam(), shipped(), fileName, SniperLevelsContent::parse);
+    contenttest::expectRefused(GetParam(), shippedSniperLevels(), sniperLevelsFile, SniperLevelsContent::parse);
 }
 
 INSTANTIATE_TEST_SUITE_P(

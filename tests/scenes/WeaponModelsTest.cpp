@@ -18,7 +18,7 @@
 namespace vantrel::testing {
 namespace {
 
-nlohmann::json shipped() {
+nlohmann::json shippedWeaponModels() {
     return nlohmann::json::parse(engine::ContentFile::readText(engine::ContentFolder::file(WeaponModels::fileName)));
 }
 
@@ -58,7 +58,7 @@ using contenttest::Broken;
 class BrokenWeaponModels : public ::testing::TestWithParam<Broken> {};
 
 TEST_P(BrokenWeaponModels, NameTheFileTheFieldAndTheValue) {
-    contenttest::expectRefused(GetParam(), shipped(), WeaponModels::fileName, WeaponModels::parse);
+    contenttest::expectRefused(GetParam(), shippedWeaponModels(), WeaponModels::fileName, WeaponModels::parse);
 }
 
 using J = nlohmann::json;

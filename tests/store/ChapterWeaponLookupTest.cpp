@@ -18,7 +18,7 @@ using List = std::vector<std::string>;
 
 enum class Family { Pistol, Assault };
 
-struct LookupCase {
+struct ChapterLookupCase {
     Family family;
     int gun;
     int level;
@@ -30,7 +30,7 @@ std::vector<std::string>& lookup(Family family, int gun, int level) {
                                     : G::getUpdatesAssault(gun, level);
 }
 
-const LookupCase lookupCases[] = {
+const ChapterLookupCase chapterLookupCases[] = {
     {Family::Pistol, 0, 0, {"20", "5", "50", "3", "1150", "Level 1", "MP-5"}},
     {Family::Pistol, 1, 1, {"40", "4.30", "42", "2.5", "1250", "Level 2", "C7"}},
     {Family::Pistol, 2, 3, {"70", "3.0", "32", "1.5", "1650", "Level 4", "MPK-1"}},
@@ -53,7 +53,7 @@ const LookupCase lookupCases[] = {
 };
 
 TEST(ChapterWeaponLookup, ReturnsTheRowTheLabelAndTheName) {
-    for (const LookupCase& c : lookupCases) {
+    for (const ChapterLookupCase& c : chapterLookupCases) {
         SCOPED_TRACE(::testing::Message() << (c.family == Family::Pistol ? "pistol " : "assault ")
                                           << c.gun << " level " << c.level);
         G::getUpdatesPistol(0, 0); // leave something behind: an empty answer must clear it

@@ -12,14 +12,14 @@ namespace {
 using S = GameConstants;
 using SniperStoreTest = testing::StoreTest;
 
-struct PlainCase {
+struct SniperPlainCase {
     const char* name;
     void (*set)(int);
     int (*get)();
     const char* key;
 };
 
-const PlainCase plainCases[] = {
+const SniperPlainCase sniperPlainCases[] = {
     {"Cash", &S::setCash, &S::getCash, "Cash"},
     {"Sound", &S::setSound, &S::getSound, "Sound"},
     {"Music", &S::setMusic, &S::getMusic, "Music"},
@@ -35,7 +35,7 @@ const PlainCase plainCases[] = {
 };
 
 TEST_F(SniperStoreTest, EveryPlainAccessorUsesItsOwnKey) {
-    for (const PlainCase& c : plainCases) {
+    for (const SniperPlainCase& c : sniperPlainCases) {
         SCOPED_TRACE(c.name);
         c.set(37);
         EXPECT_EQ(raw().getInt(c.key), 37);
@@ -45,7 +45,7 @@ TEST_F(SniperStoreTest, EveryPlainAccessorUsesItsOwnKey) {
     }
 }
 
-struct IndexedCase {
+struct SniperIndexedCase {
     const char* name;
     void (*set)(int, int);
     int (*get)(int);
@@ -53,7 +53,7 @@ struct IndexedCase {
     const char* key;
 };
 
-const IndexedCase indexedCases[] = {
+const SniperIndexedCase sniperIndexedCases[] = {
     {"SniperUnlock", &S::setSniperUnlock, &S::getSniperUnlock, 3, "Sniper3"},
     {"SniperUnlock 10", &S::setSniperUnlock, &S::getSniperUnlock, 10, "Sniper10"},
     {"AssaultUnlock", &S::setAssaultUnlock, &S::getAssaultUnlock, 1, "Assault1"},
@@ -66,7 +66,7 @@ const IndexedCase indexedCases[] = {
 };
 
 TEST_F(SniperStoreTest, EveryIndexedAccessorAppendsTheIndexToItsPrefix) {
-    for (const IndexedCase& c : indexedCases) {
+    for (const SniperIndexedCase& c : sniperIndexedCases) {
         SCOPED_TRACE(c.name);
         c.set(c.index, 1);
         EXPECT_EQ(raw().getInt(c.key), 1);
@@ -152,14 +152,14 @@ TEST_F(SniperStoreTest, ResetClearsTheShopButKeepsStarterRiflesAndProgress) {
 
 using List = std::vector<std::string>;
 
-struct LookupCase {
+struct SniperLookupCase {
     bool sniper;
     int rifle;
     int level;
     List expected;
 };
 
-const LookupCase lookupCases[] = {
+const SniperLookupCase sniperLookupCases[] = {
     {true, 0, 0, {"20", "5", "50", "45", "3", "1", "1150", "Level 1"}},
     {true, 1, 1, {"40", "4.30", "42", "35", "2.5", "3", "1250", "Level 2"}},
     {true, 2, 3, {"70", "3.0", "32", "15", "1.5", "5", "1650", "Level 4"}},
@@ -178,7 +178,7 @@ const LookupCase lookupCases[] = {
 };
 
 TEST(SniperWeaponLookup, ReturnsTheSevenStatsAndTheLabel) {
-    for (const LookupCase& c : lookupCases) {
+    for (const SniperLookupCase& c : sniperLookupCases) {
         SCOPED_TRACE(::testing::Message() << (c.sniper ? "sniper " : "assault ") << c.rifle
                                           << " level " << c.level);
         S::getUpdatesSniper(0, 0); // leave something behind: an empty answer must clear it

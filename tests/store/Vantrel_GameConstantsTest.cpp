@@ -12,14 +12,14 @@ namespace {
 using G = Vantrel_GameConstants;
 using ChapterStoreTest = testing::StoreTest;
 
-struct PlainCase {
+struct ChapterPlainCase {
     const char* name;
     void (*set)(int);
     int (*get)(); // nullptr: write-only key
     const char* key;
 };
 
-const PlainCase plainCases[] = {
+const ChapterPlainCase chapterPlainCases[] = {
     {"Cash", &G::setCash, &G::getCash, "Cash"},
     {"ChapterSelected", &G::setChapterSelected, &G::getChapterSelected, "chapter"},
     {"RainLevel", &G::setRainLevel, &G::getRainLevel, "RainLevel"},
@@ -47,7 +47,7 @@ const PlainCase plainCases[] = {
 };
 
 TEST_F(ChapterStoreTest, EveryPlainAccessorUsesItsOwnKey) {
-    for (const PlainCase& c : plainCases) {
+    for (const ChapterPlainCase& c : chapterPlainCases) {
         SCOPED_TRACE(c.name);
         c.set(37);
         EXPECT_EQ(raw().getInt(c.key), 37);
@@ -59,7 +59,7 @@ TEST_F(ChapterStoreTest, EveryPlainAccessorUsesItsOwnKey) {
     }
 }
 
-struct IndexedCase {
+struct ChapterIndexedCase {
     const char* name;
     void (*set)(int, int);
     int (*get)(int);
@@ -67,7 +67,7 @@ struct IndexedCase {
     const char* key;
 };
 
-const IndexedCase indexedCases[] = {
+const ChapterIndexedCase chapterIndexedCases[] = {
     {"PistolUnlock", &G::setPistolUnlock, &G::getPistolUnlock, 2, "Pistol2"},
     {"AssaultUnlock", &G::setAssaultUnlock, &G::getAssaultUnlock, 6, "Assault6"},
     {"PistolLevelUpdate", &G::SetPistolLevelUpdate, &G::GetPistolLevelUpdate, 1,
@@ -79,7 +79,7 @@ const IndexedCase indexedCases[] = {
 };
 
 TEST_F(ChapterStoreTest, EveryIndexedAccessorAppendsTheIndexToItsPrefix) {
-    for (const IndexedCase& c : indexedCases) {
+    for (const ChapterIndexedCase& c : chapterIndexedCases) {
         SCOPED_TRACE(c.name);
         c.set(c.index, 1);
         EXPECT_EQ(raw().getInt(c.key), 1);

@@ -22,7 +22,7 @@ using engine::GameObject;
 
 namespace {
 
-constexpr float frame = 1.0f / 60.0f;
+constexpr float animatorFrame = 1.0f / 60.0f;
 
 class DeathListener : public engine::Behaviour {
 public:
@@ -61,7 +61,7 @@ protected:
 
     void SetUp() override { animator.setController(machine()); }
     void run(int frames) {
-        for (int i = 0; i < frames; ++i) engine.step(frame);
+        for (int i = 0; i < frames; ++i) engine.step(animatorFrame);
     }
 };
 

@@ -26,7 +26,7 @@ using engine::GameObject;
 
 namespace {
 
-constexpr float frame = 1.0f / 60.0f;
+constexpr float characterFileFrame = 1.0f / 60.0f;
 const std::string soldierFile = "anim/humanoid.json";
 const std::string gorillaFile = "anim/gorilla.json";
 
@@ -55,7 +55,7 @@ struct Character {
         figure = &engine::FigureBuilder::build(engine.activeScene(), asset.figure, "Figure", &root);
     }
     void run(float seconds) {
-        for (float t = 0; t < seconds; t += frame) engine.step(frame);
+        for (float t = 0; t < seconds; t += characterFileFrame) engine.step(characterFileFrame);
     }
 };
 

@@ -20,7 +20,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float frame = 1.0f / 60.0f;
+constexpr float clipPlayerFrame = 1.0f / 60.0f;
 
 // The game's side: an enemy root above the figure that answers the clips' events.
 class EnemyBrain : public engine::Behaviour {
@@ -61,7 +61,7 @@ protected:
         player.setClips(engine::testing::tinyClips());
         brain.player = &player;
     }
-    void run(int frames, float seconds = frame) {
+    void run(int frames, float seconds = clipPlayerFrame) {
         for (int i = 0; i < frames; ++i) engine.step(seconds);
     }
 };

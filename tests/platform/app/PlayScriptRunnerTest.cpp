@@ -23,7 +23,7 @@ using engine::PlayScriptRunner;
 
 namespace {
 
-constexpr float frameSeconds = 1.0f / 60.0f;
+constexpr float runnerFrameSeconds = 1.0f / 60.0f;
 
 // A menu canvas with a Play button and a Coins label, on an engine with the input and touch kit a
 // game installs; clicks are recorded with the frame they happened in.
@@ -58,7 +58,7 @@ protected:
             source.state.beginFrame();
             runner.beforeFrame();
             if (runner.failure()) break;
-            engine.step(frameSeconds);
+            engine.step(runnerFrameSeconds);
             if (runner.finished()) break;
         }
         return runner;
@@ -149,7 +149,7 @@ TEST_F(PlayScriptRunnerTest, ControlsAreHeldThroughTheTouchKit) {
     });
     EXPECT_TRUE(heldMidway);
     EXPECT_FLOAT_EQ(lookMidway, 2);
-    engine.step(frameSeconds);
+    engine.step(runnerFrameSeconds);
     EXPECT_FALSE(kit.controls().buttonHeld(names::fire)) << "released";
     EXPECT_FLOAT_EQ(kit.controls().axis(names::lookHorizontal), 2) << "an axis stays until set again";
 }
@@ -172,7 +172,7 @@ TEST_F(PlayScriptRunnerTest, AimTurnsTheViewTowardsTheNearestShownLabelUntilAimO
         source.state.beginFrame();
         runner.beforeFrame();
         // Set controls count from the frame's step on.
-        engine.step(frameSeconds);
+        engine.step(runnerFrameSeconds);
         return kit.controls().axis(names::lookHorizontal);
     };
     EXPECT_FLOAT_EQ(look(), 40 / engine::LabelAim::fullTurnPixels) << "the nearest shown one, to the right";
@@ -207,7 +207,7 @@ TEST_F(PlayScriptRunnerTest, AimMarkerFollowsTheNearestDrawnMarkerElseTurnsTowar
     const auto look = [&] {
         source.state.beginFrame();
         runner.beforeFrame();
-        engine.step(frameSeconds);
+        engine.step(runnerFrameSeconds);
         return kit.controls().axis(names::lookHorizontal);
     };
     EXPECT_FLOAT_EQ(look(), 30 / engine::LabelAim::fullTurnPixels) << "the nearest marker, another picture aside";

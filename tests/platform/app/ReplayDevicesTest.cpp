@@ -24,7 +24,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float frameSeconds = 1.0f / 60.0f;
+constexpr float replayFrameSeconds = 1.0f / 60.0f;
 constexpr int frameCount = 90;
 
 // A menu as the game's are: three buttons (clicks count in the store, so the state digest sees
@@ -130,7 +130,7 @@ engine::ReplayFile recordRun(Menu& menu) {
             menu.focusChanged(f);
         });
         recorder.beforeStep();
-        menu.engine.step(frameSeconds);
+        menu.engine.step(replayFrameSeconds);
         recorder.afterStep();
         menu.look();
     }

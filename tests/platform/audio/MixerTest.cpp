@@ -15,15 +15,15 @@ using engine::Mixer;
 
 namespace {
 
-constexpr int rate = 1000;  // small numbers keep the arithmetic readable
-constexpr float frame = 0.1f;
+constexpr int mixerRate = 1000;  // small numbers keep the arithmetic readable
+constexpr float mixerFrame = 0.1f;
 
 engine::ClipRef constant(float value, float seconds) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = "constant";
     clip->seconds = seconds;
-    clip->sampleRate = rate;
-    clip->samples.assign(static_cast<std::size_t>(seconds * rate), value);
+    clip->sampleRate = mixerRate;
+    clip->samples.assign(static_cast<std::size_t>(seconds * mixerRate), value);
     return clip;
 }
 
@@ -35,14 +35,14 @@ protected:
         return s;
     }
     std::vector<float> stepAndMix(float listener = 1.0f) {
-        engine.step(frame);
-        std::vector<float> out(mixer.samplesFor(frame));
+        engine.step(mixerFrame);
+        std::vector<float> out(mixer.samplesFor(mixerFrame));
         mixer.mix(Mixer::liveSources(engine), listener, out);
         return out;
     }
 
     engine::Engine engine;
-    Mixer mixer{rate};
+    Mixer mixer{mixerRate};
 };
 
 TEST_F(MixerTest, SourcesAddUpWithTheirVolumesAndTheListenersVolume) {
@@ -74,9 +74,9 @@ TEST_F(MixerTest, OneShotsPlayOnTopAndEnd) {
 TEST_F(MixerTest, FramesFollowTheClipWithoutGapsOrRepeats) {
     auto ramp = std::make_shared<engine::AudioClip>();
     ramp->seconds = 1;
-    ramp->sampleRate = rate;
-    for (int i = 0; i < rate; ++i) {
-        ramp->samples.push_back(static_cast<float>(i) / rate);
+    ramp->sampleRate = mixerRate;
+    for (int i = 0; i < mixerRate; ++i) {
+        ramp->samples.push_back(static_cast<float>(i) / mixerRate);
     }
     AudioSource& s = source(1);
     s.clip = ramp;
@@ -88,7 +88,7 @@ TEST_F(MixerTest, FramesFollowTheClipWithoutGapsOrRepeats) {
     }
     ASSERT_EQ(heard.size(), 300u);
     for (std::size_t i = 0; i < heard.size(); ++i) {
-        EXPECT_NEAR(heard[i], static_cast<float>(i) / rate, 1.5e-3f) << "sample " << i;
+        EXPECT_NEAR(heard[i], static_cast<float>(i) / mixerRate, 1.5e-3f) << "sample " << i;
     }
 }
 

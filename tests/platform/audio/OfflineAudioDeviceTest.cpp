@@ -10,21 +10,21 @@
 
 namespace {
 
-constexpr int rate = 1000;
+constexpr int offlineDeviceRate = 1000;
 
 TEST(OfflineAudioDevice, RecordsEachFrameAfterTheLastAndDropsWhatRunsPastItsEnd) {
     engine::Engine engine;
     auto ramp = std::make_shared<engine::AudioClip>();
     ramp->seconds = 1;
-    ramp->sampleRate = rate;
-    for (int i = 0; i < rate; ++i) {
-        ramp->samples.push_back(0.5f * static_cast<float>(i) / rate);
+    ramp->sampleRate = offlineDeviceRate;
+    for (int i = 0; i < offlineDeviceRate; ++i) {
+        ramp->samples.push_back(0.5f * static_cast<float>(i) / offlineDeviceRate);
     }
     auto& source = engine.createObject("speaker").addComponent<engine::AudioSource>();
     source.clip = ramp;
     source.play();
 
-    engine::OfflineAudioDevice device(0.25f, rate);
+    engine::OfflineAudioDevice device(0.25f, offlineDeviceRate);
     for (int frame = 0; frame < 3; ++frame) {
         engine.step(0.1f);
         device.play(engine, 0.1f);
@@ -33,7 +33,7 @@ TEST(OfflineAudioDevice, RecordsEachFrameAfterTheLastAndDropsWhatRunsPastItsEnd)
     ASSERT_EQ(heard.size(), 250u);
     EXPECT_EQ(device.droppedSamples(), 50u);
     for (std::size_t i = 0; i < heard.size(); i += 10) {
-        EXPECT_NEAR(heard[i], 0.5f * static_cast<float>(i) / rate, 1e-3f) << "sample " << i;
+        EXPECT_NEAR(heard[i], 0.5f * static_cast<float>(i) / offlineDeviceRate, 1e-3f) << "sample " << i;
     }
 
     device.rewind();
@@ -48,13 +48,13 @@ TEST(OfflineAudioDevice, HearsTheListenersVolume) {
     engine::Engine engine;
     auto clip = std::make_shared<engine::AudioClip>();
     clip->seconds = 1;
-    clip->sampleRate = rate;
-    clip->samples.assign(rate, 0.4f);
+    clip->sampleRate = offlineDeviceRate;
+    clip->samples.assign(offlineDeviceRate, 0.4f);
     auto& source = engine.createObject("speaker").addComponent<engine::AudioSource>();
     source.clip = clip;
     source.play();
     engine::AudioListener::setVolume(0.5f);
-    engine::OfflineAudioDevice device(1, rate);
+    engine::OfflineAudioDevice device(1, offlineDeviceRate);
     engine.step(0.1f);
     device.play(engine, 0.1f);
     engine::AudioListener::setVolume(1);

@@ -14,7 +14,7 @@ using engine::WaitSeconds;
 using testing::ElementsAre;
 
 namespace {
-constexpr float frame = 1.0f / 60.0f;
+constexpr float routineFrame = 1.0f / 60.0f;
 
 // Notes the frame number at every step of its routines.
 class Steps : public engine::Behaviour {
@@ -45,7 +45,7 @@ public:
     }
 };
 
-void run(Engine& engine, int frames, float seconds = frame) {
+void run(Engine& engine, int frames, float seconds = routineFrame) {
     for (int i = 0; i < frames; ++i) {
         engine.step(seconds);
     }
@@ -181,9 +181,9 @@ TEST(DelayedCalls, RepeatsKeepToStartPlusMultiplesOfTheInterval) {
         std::vector<float> frameSeconds;  // one entry per frame
         int expectedCalls;
     };
-    const std::vector<float> tenSecondsAtSixty(600, frame);
+    const std::vector<float> tenSecondsAtSixty(600, routineFrame);
     std::vector<float> longFrameThenSixty{0.4f};
-    longFrameThenSixty.insert(longFrameThenSixty.end(), 60, frame);
+    longFrameThenSixty.insert(longFrameThenSixty.end(), 60, routineFrame);
     const Case cases[] = {
         // Due at k x 0.02667 s for k = 0..374; each falls in a frame of its own.
         {"a repeat longer than a frame", 0.02667f, tenSecondsAtSixty, 375},

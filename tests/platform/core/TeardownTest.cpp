@@ -25,11 +25,11 @@ using testing::IsEmpty;
 // counters kept outside the behaviours in the plain build.
 
 namespace {
-constexpr float frame = 1.0f / 60.0f;
+constexpr float teardownFrame = 1.0f / 60.0f;
 
-void run(Engine& engine, int frames) {
+void stepFrames(Engine& engine, int frames) {
     for (int i = 0; i < frames; ++i) {
-        engine.step(frame);
+        engine.step(teardownFrame);
     }
 }
 
@@ -81,7 +81,7 @@ struct DoomedWorld {
         });
         engine.scenes().addScene("next", [](Scene&) {});
         engine.scenes().loadScene("doomed");
-        engine.step(frame);
+        engine.step(teardownFrame);
         engine.scenes().persistent().createObject("template").addComponent<Spinner>(templateResumed, templateHooks);
     }
     GameObject& root() { return *engine.activeScene().find("root"); }
@@ -132,7 +132,7 @@ TEST(Teardown, ThingsMadeByTheHooksOfDyingObjectsAreRefused) {
         } else {
             w.engine.destroy(w.root());
         }
-        run(w.engine, 4);
+        stepFrames(w.engine, 4);
         EXPECT_EQ(w.lateResumed, 0) << "the refused thing's routine never runs";
         EXPECT_THAT(w.lateHooks, IsEmpty());
         EXPECT_EQ(w.templateResumed, 4) << "only the original's routine runs";
@@ -151,7 +151,7 @@ TEST(Teardown, ALiveObjectCannotMoveUnderADyingOne) {
     w.maker().inDestroy = [&](Maker& m) { bystander.setParent(&m.gameObject()); };
     engine::LogCapture log;
     w.engine.destroy(w.root());
-    run(w.engine, 3);
+    stepFrames(w.engine, 3);
     EXPECT_EQ(bystander.parent(), nullptr);
     EXPECT_EQ(w.lateResumed, 3) << "it lives on where it was";
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "being destroyed"));
@@ -197,7 +197,7 @@ TEST(TeardownOrder, HooksThenRoutineFramesThenMemory) {
         engine->scenes().addScene("empty", [](Scene&) {});
         GameObject& o = engine->createObject("o");
         auto& g = o.addComponent<Guarded>(journal);
-        engine->step(frame);
+        engine->step(teardownFrame);
         ASSERT_TRUE(g.holding);
         switch (end) {
         case End::DestroyObject: engine->destroy(o); break;
@@ -206,7 +206,7 @@ TEST(TeardownOrder, HooksThenRoutineFramesThenMemory) {
         case End::Shutdown: engine.reset(); break;
         }
         if (engine) {
-            run(*engine, 2);
+            stepFrames(*engine, 2);
         }
         EXPECT_THAT(journal, ElementsAre("destroy", "frame", "freed"));
     }
@@ -233,12 +233,12 @@ TEST(TeardownOrder, ADyingBehaviourCannotBeEnabledAgain) {
     Engine engine;
     GameObject& o = engine.createObject("o");
     o.addComponent<Clinger>(updates);
-    run(engine, 2);
+    stepFrames(engine, 2);
     ASSERT_EQ(updates, 2);
     engine.destroy(o);
-    engine.step(frame);  // its last update, then the end of the frame
+    engine.step(teardownFrame);  // its last update, then the end of the frame
     EXPECT_EQ(updates, 3);
-    run(engine, 3);
+    stepFrames(engine, 3);
     EXPECT_EQ(updates, 3) << "no per-frame call after it is gone";
     EXPECT_EQ(engine.lifecycle().updateCount(), 0u);
 }
@@ -283,7 +283,7 @@ TEST(TeardownOrder, ReferencesIntoAFreedSubtreeReadAsNoneWhileItIsFreed) {
         } else {
             engine.destroy(top);
         }
-        engine.step(frame);
+        engine.step(teardownFrame);
         EXPECT_THAT(alive, IsEmpty());
     }
 }

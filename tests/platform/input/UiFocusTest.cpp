@@ -23,7 +23,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float frameSeconds = 1.0f / 60;
+constexpr float uiFocusFrameSeconds = 1.0f / 60;
 
 // A menu of buttons on one overlay canvas, driven by a controller at 60 frames a second.
 //
@@ -55,7 +55,7 @@ protected:
         return b;
     }
     void frame() {
-        focus.update(engine, input, frameSeconds);
+        focus.update(engine, input, uiFocusFrameSeconds);
         input.beginFrame();
     }
     void frames(int n) {
@@ -190,12 +190,12 @@ TEST_F(UiFocusTest, AHeldPushRepeatsAfterADelayAndTheStickPushesLikeTheDpad) {
     input.pressController("dpright");
     frame();
     EXPECT_EQ(focusedName(), "Cell3");
-    const int beforeRepeat = static_cast<int>(UiFocus::repeatDelaySeconds / frameSeconds) - 1;
+    const int beforeRepeat = static_cast<int>(UiFocus::repeatDelaySeconds / uiFocusFrameSeconds) - 1;
     frames(beforeRepeat);
     EXPECT_EQ(focusedName(), "Cell3") << "not yet";
     frames(2);
     EXPECT_EQ(focusedName(), "Cell4");
-    frames(static_cast<int>(UiFocus::repeatIntervalSeconds / frameSeconds) + 1);
+    frames(static_cast<int>(UiFocus::repeatIntervalSeconds / uiFocusFrameSeconds) + 1);
     EXPECT_EQ(focusedName(), "Cell5");
     input.releaseController("dpright");
     frames(60);
@@ -231,7 +231,7 @@ TEST_F(UiFocusTest, AFocusedSliderTakesPushesAlongItsBarAsStepsAndIsHeldMeanwhil
     // Held, it keeps stepping and stays held in between.
     held.clear();
     input.pressController("dpright");
-    frames(static_cast<int>((UiFocus::repeatDelaySeconds + UiFocus::repeatIntervalSeconds) / frameSeconds) + 2);
+    frames(static_cast<int>((UiFocus::repeatDelaySeconds + UiFocus::repeatIntervalSeconds) / uiFocusFrameSeconds) + 2);
     EXPECT_FLOAT_EQ(slider.value(), 0.2f) << "one step at once, then the repeats";
     input.releaseController("dpright");
     frame();
@@ -291,7 +291,7 @@ TEST(UiFocusInEngine, TheInputSourceRunsTheFocusEveryFrame) {
     int clicked = 0;
     o.addComponent<Button>().addListener([&clicked] { ++clicked; });
     const auto step = [&] {
-        engine.step(frameSeconds);
+        engine.step(uiFocusFrameSeconds);
         source.state.beginFrame();
     };
     source.state.pressController("dpdown");

@@ -11,9 +11,9 @@ namespace {
 
 using engine::FontAtlas;
 
-constexpr int size = FontAtlas::atlasSize;
+constexpr int atlasSide = FontAtlas::atlasSize;
 
-std::uint8_t texel(const FontAtlas& atlas, int x, int y) { return atlas.pixels()[static_cast<std::size_t>(y) * size + x]; }
+std::uint8_t texel(const FontAtlas& atlas, int x, int y) { return atlas.pixels()[static_cast<std::size_t>(y) * atlasSide + x]; }
 
 // The renderer sends only the dirty rows: a row that changed outside them would reach the
 // screen stale, and a glyph's neighbouring row left unsent would bleed into its edge when
@@ -35,15 +35,15 @@ TEST(FontAtlas, DirtyRowsHoldEveryChangeAndEachGlyphsPadding) {
             const engine::Glyph g = atlas.glyph(c, pixelSize);
             const FontAtlas::Rows rows = atlas.dirtyRows();
             ASSERT_TRUE(g.visible());
-            const int top = static_cast<int>(g.v0 * size);
-            const int bottom = static_cast<int>(g.v1 * size);
+            const int top = static_cast<int>(g.v0 * atlasSide);
+            const int bottom = static_cast<int>(g.v1 * atlasSide);
             shelves += top != lastTop ? 1 : 0;
             lastTop = top;
             EXPECT_LE(rows.first, std::max(top - 1, 0)) << "the padding row above, at " << pixelSize;
-            EXPECT_GE(rows.end, std::min(bottom + 1, size)) << "the padding row below, at " << pixelSize;
-            for (int y = 0; y < size; ++y) {
-                const auto row = static_cast<std::ptrdiff_t>(y) * size;
-                if (!std::equal(sent.begin() + row, sent.begin() + row + size, atlas.pixels().begin() + row)) {
+            EXPECT_GE(rows.end, std::min(bottom + 1, atlasSide)) << "the padding row below, at " << pixelSize;
+            for (int y = 0; y < atlasSide; ++y) {
+                const auto row = static_cast<std::ptrdiff_t>(y) * atlasSide;
+                if (!std::equal(sent.begin() + row, sent.begin() + row + atlasSide, atlas.pixels().begin() + row)) {
                     ASSERT_TRUE(y >= rows.first && y < rows.end) << "row " << y << " changed outside the dirty rows";
                 }
             }
@@ -72,8 +72,8 @@ TEST(FontAtlas, StartingAgainBlanksEveryUsedRow) {
     atlas.markUploaded();
     atlas.beginFrame();
     EXPECT_EQ(atlas.cachedGlyphs(), 0u);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
+    for (int y = 0; y < atlasSide; ++y) {
+        for (int x = 0; x < atlasSide; ++x) {
             const bool white = x < 4 && y < 4;
             ASSERT_EQ(texel(atlas, x, y), white ? 255 : 0) << "at " << x << ", " << y;
         }

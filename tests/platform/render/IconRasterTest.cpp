@@ -38,7 +38,7 @@ IconShape::Polygon reversed(IconShape::Polygon p) {
 }
 
 const IconShape::Polygon square{{10, 10}, {30, 10}, {30, 30}, {10, 30}};
-const IconShape::Polygon triangle{{0, 0}, {40, 0}, {0, 40}};
+const IconShape::Polygon rasterTriangle{{0, 0}, {40, 0}, {0, 40}};
 const IconShape::Polygon ell{{0, 0}, {40, 0}, {40, 10}, {10, 10}, {10, 40}, {0, 40}};
 const IconShape::Polygon middle{{15, 15}, {25, 15}, {25, 25}, {15, 25}};
 
@@ -51,7 +51,7 @@ TEST(IconRaster, CoversTheAreaOfItsPolygonsWhicheverWayTheyRun) {
     const Case cases[] = {
         {"square", {{40, 40}, {square}, {}, 0}, 400},
         {"square run the other way", {{40, 40}, {reversed(square)}, {}, 0}, 400},
-        {"triangle", {{40, 40}, {triangle}, {}, 0}, 800},
+        {"triangle", {{40, 40}, {rasterTriangle}, {}, 0}, 800},
         {"L", {{40, 40}, {ell}, {}, 0}, 700},
         {"square with a hole", {{40, 40}, {square}, {middle}, 0}, 300},
         {"hole run the same way as its outline", {{40, 40}, {square}, {reversed(middle)}, 0}, 300},

@@ -16,7 +16,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float frame = 1.0f / 60.0f;
+constexpr float particleFrame = 1.0f / 60.0f;
 
 // A system on a fresh object, switched on by its first frame.
 class ParticleSystemTest : public testing::Test {
@@ -32,8 +32,8 @@ protected:
         return s;
     }
     void run(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += frame) {
-            engine.step(frame);
+        for (float t = 0; t < seconds - 1e-4f; t += particleFrame) {
+            engine.step(particleFrame);
         }
     }
 
@@ -173,7 +173,7 @@ TEST(ParticleSystemReplay, TheSameSeedGivesTheSameParticlesAndTheirDrawsDoNotRea
         p.settings.speedMax = 4;
         p.settings.lifetimeMax = 2;
         for (int i = 0; i < 30; ++i) {
-            engine.step(frame);
+            engine.step(particleFrame);
         }
         std::vector<Vec3> at;
         for (const engine::Particle& particle : p.particles()) {
@@ -233,7 +233,7 @@ struct Storm {
         cloud.setActive(false);
         cloud.setActive(true);
     }
-    float frameAt(int i) const { return i % 7 == 3 ? 0.05f : frame * (1.0f + 0.1f * static_cast<float>(i % 3)); }
+    float frameAt(int i) const { return i % 7 == 3 ? 0.05f : particleFrame * (1.0f + 0.1f * static_cast<float>(i % 3)); }
     void step(int i) {
         carrier->transform().setPosition({0.3f * static_cast<float>(i), 0, 0.1f * static_cast<float>(i % 5)});
         carrier->transform().setEulerAngles({0, 7.0f * static_cast<float>(i), 0});

@@ -23,7 +23,7 @@ namespace {
 
 UiVertex corner(float x, float y, float u) { return {x, y, 0, u, 0, 1, 1, 1, 1}; }
 
-float area(const std::vector<UiVertex>& v) {
+float clippedArea(const std::vector<UiVertex>& v) {
     float sum = 0;
     for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
         sum += std::fabs((v[i + 1].x - v[i].x) * (v[i + 2].y - v[i].y) - (v[i + 2].x - v[i].x) * (v[i + 1].y - v[i].y)) / 2;
@@ -58,7 +58,7 @@ TEST(UiClipper, KeepsCutsOrDropsEachTriangle) {
         UiClipper::clip(v, 3, area10);
         EXPECT_FLOAT_EQ(v[0].x, 100) << c.what << ": what came before is not touched";
         const std::vector<UiVertex> clipped(v.begin() + 3, v.end());
-        EXPECT_NEAR(area(clipped), c.areaLeft, 1e-3f) << c.what;
+        EXPECT_NEAR(clippedArea(clipped), c.areaLeft, 1e-3f) << c.what;
         EXPECT_TRUE(within(clipped, area10)) << c.what;
         EXPECT_EQ(clipped.size() % 3, 0u) << c.what;
     }
@@ -126,9 +126,9 @@ TEST_F(UiPainterClip, TheSubtreeOfAScrollViewIsCutToItsViewport) {
     // At 1280 x 720 the viewport is (506.7, 226.7) to (773.3, 493.3) in window pixels.
     const std::vector<UiVertex>& v = paint({1280, 720});
     const std::vector<UiVertex> entry(v.begin(), v.end() - 6);
-    EXPECT_NEAR(area(entry), 400 * 100 * 4.0f / 9, 1);
+    EXPECT_NEAR(clippedArea(entry), 400 * 100 * 4.0f / 9, 1);
     EXPECT_TRUE(within(entry, {1280.0f * 760 / 1920, 720.0f * 340 / 1080, 1280.0f * 400 / 1920, 720.0f * 400 / 1080}));
-    EXPECT_NEAR(area({v.end() - 6, v.end()}), 100 * 100 * 4.0f / 9, 1) << "the clip ends with the view's subtree";
+    EXPECT_NEAR(clippedArea({v.end() - 6, v.end()}), 100 * 100 * 4.0f / 9, 1) << "the clip ends with the view's subtree";
 }
 
 TEST_F(UiPainterClip, NestedViewsShowOnlyWhereBothViewportsMeet) {
@@ -138,7 +138,7 @@ TEST_F(UiPainterClip, NestedViewsShowOnlyWhereBothViewportsMeet) {
     view(inner, {200, 200});
     image(at("picture", inner, 550, 500), {400, 400});
     const std::vector<UiVertex>& v = paint({1920, 1080});
-    EXPECT_NEAR(area(v), 100 * 200, 1);
+    EXPECT_NEAR(clippedArea(v), 100 * 200, 1);
     EXPECT_TRUE(within(v, {500, 400, 100, 200}));
 }
 

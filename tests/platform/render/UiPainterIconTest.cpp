@@ -20,22 +20,22 @@ namespace {
 
 constexpr char32_t pauseGlyph = 0xF04C;
 
-struct Box {
+struct IconBox {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     float width() const { return x1 - x0; }
     float height() const { return y1 - y0; }
 };
 
-Box bounds(const std::vector<UiVertex>& v) {
-    Box b;
+IconBox iconBounds(const std::vector<UiVertex>& v) {
+    IconBox b;
     for (const UiVertex& p : v) {
         b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
     }
     return b;
 }
 
-Box uvBounds(const std::vector<UiVertex>& v) {
-    Box b;
+IconBox uvBounds(const std::vector<UiVertex>& v) {
+    IconBox b;
     for (const UiVertex& p : v) {
         b = {std::min(b.x0, p.u), std::min(b.y0, p.v), std::max(b.x1, p.u), std::max(b.y1, p.v)};
     }
@@ -90,7 +90,7 @@ TEST_F(UiPainterIcons, ASpriteWithAnIconIsOneTintedPictureThatFitsItsBoxKeepingI
         ASSERT_EQ(v.size(), 6u) << "one quad, no panel behind it";
         EXPECT_TRUE(std::all_of(v.begin(), v.end(), [](const UiVertex& p) { return p.r == 0.2f && p.g == 0.8f && p.a == 0.5f; }));
         EXPECT_NE(v.front().u, font.whiteU()) << "samples the picture, not the white texels";
-        const Box b = bounds(v);
+        const IconBox b = iconBounds(v);
         EXPECT_LE(b.width(), c.box.x + 0.01f);
         EXPECT_LE(b.height(), c.box.y + 0.01f);
         EXPECT_NEAR((b.x0 + b.x1) / 2, 960, 0.5f);
@@ -106,24 +106,24 @@ TEST_F(UiPainterIcons, ASpriteWithAnIconIsOneTintedPictureThatFitsItsBoxKeepingI
 
 TEST_F(UiPainterIcons, PicturesKeepTheirShapeOnAStretchedWindow) {
     image("bar", {200, 200});
-    const Box wide = bounds(paint(font, {1920, 1080}));
-    const Box squeezed = bounds(paint(font, {960, 1080}));
+    const IconBox wide = iconBounds(paint(font, {1920, 1080}));
+    const IconBox squeezed = iconBounds(paint(font, {960, 1080}));
     EXPECT_NEAR(wide.width() / wide.height(), squeezed.width() / squeezed.height(), 0.1f);
 }
 
 TEST_F(UiPainterIcons, FillAmountShowsPartOfThePictureWithItsTextureCut) {
     engine::Image& i = image("bar", {200, 200});
-    const Box whole = bounds(paint());
-    const Box wholeUv = uvBounds(out);
+    const IconBox whole = iconBounds(paint());
+    const IconBox wholeUv = uvBounds(out);
     i.setFillAmount(0.25f);
-    const Box quarter = bounds(paint());
-    const Box quarterUv = uvBounds(out);
+    const IconBox quarter = iconBounds(paint());
+    const IconBox quarterUv = uvBounds(out);
     EXPECT_NEAR(quarter.width(), whole.width() / 4, 0.01f);
     EXPECT_NEAR(quarter.x0, whole.x0, 0.01f) << "from the left";
     EXPECT_NEAR(quarterUv.width(), wholeUv.width() / 4, 1e-5f) << "the picture is cut, not squeezed";
     i.fillMethod = engine::FillMethod::Radial;
     i.setFillAmount(0.5f);
-    const Box half = bounds(paint());
+    const IconBox half = iconBounds(paint());
     EXPECT_GT(out.size(), 6u) << "a fan";
     EXPECT_NEAR(half.x0, 960, 0.01f) << "twelve to six o'clock: the right half";
     EXPECT_NEAR(half.x1, whole.x1, 0.01f);
@@ -131,9 +131,9 @@ TEST_F(UiPainterIcons, FillAmountShowsPartOfThePictureWithItsTextureCut) {
 
 TEST_F(UiPainterIcons, ATurnedImageDrawsItsPictureTurned) {
     engine::Image& i = image("bar", {200, 200});
-    const Box upright = bounds(paint());
+    const IconBox upright = iconBounds(paint());
     i.gameObject().transform().setEulerAngles({0, 0, 90});
-    const Box turned = bounds(paint());
+    const IconBox turned = iconBounds(paint());
     EXPECT_NEAR(turned.width(), upright.height(), 0.01f);
     EXPECT_NEAR(turned.height(), upright.width(), 0.01f);
     // The picture's +x end (its tip, for an arrow) now points up: the texture's right edge

@@ -35,7 +35,7 @@ Box bounds(const std::vector<UiVertex>& v, std::size_t from = 0, std::size_t to 
     return b;
 }
 
-float area(const std::vector<UiVertex>& v) {
+float paintedArea(const std::vector<UiVertex>& v) {
     float sum = 0;
     for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
         sum += std::fabs((v[i + 1].x - v[i].x) * (v[i + 2].y - v[i].y) - (v[i + 2].x - v[i].x) * (v[i + 1].y - v[i].y)) / 2;
@@ -115,7 +115,7 @@ TEST_F(UiPainterTest, FillAmountShowsPartOfTheImage) {
         image.setFillAmount(c.fill);
         const auto& v = paint();
         const Box b = bounds(v);
-        EXPECT_NEAR(area(v), c.area, 1.0f) << static_cast<int>(c.method) << " at " << c.fill;
+        EXPECT_NEAR(paintedArea(v), c.area, 1.0f) << static_cast<int>(c.method) << " at " << c.fill;
         EXPECT_NEAR(b.x0, c.box.x0, 0.01f) << static_cast<int>(c.method) << " at " << c.fill;
         EXPECT_NEAR(b.x1, c.box.x1, 0.01f) << static_cast<int>(c.method) << " at " << c.fill;
         EXPECT_NEAR(b.y0, c.box.y0, 0.01f) << static_cast<int>(c.method) << " at " << c.fill;
@@ -252,5 +252,5 @@ TEST_F(UiPainterTest, AWidgetTurnedAboutTheViewAxisIsDrawnTurned) {
     EXPECT_NEAR(b.width(), 20, 0.01) << "lying across";
     EXPECT_NEAR(b.height(), 100, 0.01);
     EXPECT_NEAR(b.x0 + b.width() / 2, 960, 0.01) << "about its centre";
-    EXPECT_NEAR(area(out), 2000, 0.5);
+    EXPECT_NEAR(paintedArea(out), 2000, 0.5);
 }

@@ -22,7 +22,7 @@ using engine::ai::MotorSounds;
 
 namespace {
 
-constexpr float frame = 1.0f / 60.0f;
+constexpr float motorSoundsFrame = 1.0f / 60.0f;
 
 // An enemy with its motor, health and sounds, and a listening camera on the player. The clips
 // are long, so every sound started during a test is still among the source's one-shots.
@@ -51,8 +51,8 @@ protected:
         sounds.shot = engine::AudioClip::named("shot", 60);
     }
     void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / frame + 0.5f); ++i) {
-            engine.step(frame);
+        for (int i = 0; i < static_cast<int>(seconds / motorSoundsFrame + 0.5f); ++i) {
+            engine.step(motorSoundsFrame);
         }
     }
     std::map<std::string, int> heard() const {
@@ -99,7 +99,7 @@ TEST_F(AiMotorSounds, ShoutsOnceOnFirstSightThenEveryShotIsHeard) {
 }
 
 TEST_F(AiMotorSounds, GruntsForAHitItSurvivesAndFallsSilentWhenDead) {
-    run(frame);
+    run(motorSoundsFrame);
     health.Deal(10);
     run(0.1f);
     EXPECT_EQ(heard()["grunt"], 1);
@@ -132,7 +132,7 @@ TEST_F(AiMotorSounds, FarEnemiesAreQuieterAndTheFarthestAreNotHeard) {
         EXPECT_LT(volume, last);
         last = volume;
         engine.destroy(other);
-        run(frame);
+        run(motorSoundsFrame);
     }
     EXPECT_FLOAT_EQ(engine::DistanceFade::gain(engine::DistanceFade::silentDistance + 1), 0.0f);
     EXPECT_FLOAT_EQ(engine::DistanceFade::gain(0.0f), 1.0f);

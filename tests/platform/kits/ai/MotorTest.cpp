@@ -21,7 +21,7 @@ using engine::ai::Motor;
 
 namespace {
 
-constexpr float frame = 1.0f / 60.0f;
+constexpr float motorFrame = 1.0f / 60.0f;
 
 // The player's side of the fight: counts the "Damage" it is sent.
 class Target : public engine::Behaviour {
@@ -53,8 +53,8 @@ protected:
     }
 
     void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / frame + 0.5f); ++i) {
-            engine.step(frame);
+        for (int i = 0; i < static_cast<int>(seconds / motorFrame + 0.5f); ++i) {
+            engine.step(motorFrame);
         }
     }
 

@@ -5,10 +5,11 @@
 
 #include <cmath>
 
+namespace bullettimetest {
+
 using engine::GameObject;
 using engine::Vec3;
 using namespace engine::bullettime;
-using namespace bullettimetest;
 using Apply = SlowMotion::Apply;
 using Placement = ActionCamera::Placement;
 
@@ -196,3 +197,5 @@ TEST_F(ActionCameraTest, WithoutNormalCamerasWiredItSwitchesOffEveryOtherCameraO
     EXPECT_TRUE(other.enabled());
     EXPECT_FALSE(off.enabled()) << "only what it switched off comes back on";
 }
+
+} // namespace bullettimetest

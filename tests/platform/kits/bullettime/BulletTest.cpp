@@ -9,11 +9,12 @@
 #include <algorithm>
 #include <set>
 
+namespace bullettimetest {
+
 using engine::GameObject;
 using engine::Ref;
 using engine::Vec3;
 using namespace engine::bullettime;
-using namespace bullettimetest;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
@@ -305,3 +306,5 @@ TEST_F(BulletTest, DropsWithGravityWhenAskedAndDiesAtTheEndOfItsLife) {
         }
     }
 }
+
+} // namespace bullettimetest

@@ -13,7 +13,7 @@ using engine::fps::PlayerDamageHandler;
 using engine::fps::PlayerEventHandler;
 
 namespace {
-constexpr float frame = 1.0f / 60;
+constexpr float playerDamageFrame = 1.0f / 60;
 
 // A game's handler: adds to both hits and to the death, and calls the base.
 class GameDamageHandler : public PlayerDamageHandler {
@@ -44,8 +44,8 @@ protected:
     GameDamageHandler& health = player.addComponent<GameDamageHandler>();
 
     void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / frame + 0.5f); ++i) {
-            engine.step(frame);
+        for (int i = 0; i < static_cast<int>(seconds / playerDamageFrame + 0.5f); ++i) {
+            engine.step(playerDamageFrame);
         }
     }
 };

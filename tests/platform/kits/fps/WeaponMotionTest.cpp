@@ -11,7 +11,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-constexpr float frame = 1.0f / 60.0f;
+constexpr float weaponMotionFrame = 1.0f / 60.0f;
 
 // A player holding one weapon whose model kicks and whose muzzle flashes.
 class WeaponInHand : public testing::Test {
@@ -31,12 +31,12 @@ protected:
         motion.model = &model;
         motion.flash = &flash;
         weapon.reloadTime = 1.0f;
-        engine.step(frame);
+        engine.step(weaponMotionFrame);
     }
 
     void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / frame + 0.5f); ++i) {
-            engine.step(frame);
+        for (int i = 0; i < static_cast<int>(seconds / weaponMotionFrame + 0.5f); ++i) {
+            engine.step(weaponMotionFrame);
         }
     }
     void fire() { ASSERT_TRUE(weapon.fire(engine.time().time(), player, engine::Quat::identity())); }
@@ -46,11 +46,11 @@ protected:
 TEST_F(WeaponInHand, ARoundKicksTheModelBackAndUpFlashesAndSettles) {
     EXPECT_FALSE(flash.activeSelf()) << "dark before the first round";
     fire();
-    engine.step(frame);
+    engine.step(weaponMotionFrame);
     EXPECT_TRUE(flash.activeSelf());
     EXPECT_LT(offset().z, -0.8f * motion.kickBack) << "back toward the player";
     EXPECT_GT(model.transform().forward().y, 0.05f) << "the muzzle tipped up";
-    run(motion.flashSeconds + frame);
+    run(motion.flashSeconds + weaponMotionFrame);
     EXPECT_FALSE(flash.activeSelf()) << "a flash is brief";
     run(0.6f);
     EXPECT_NEAR(offset().length(), 0.0f, 1e-3f) << "settled back at rest";
@@ -66,19 +66,19 @@ TEST_F(WeaponInHand, AReloadLowersAndTiltsTheModelAndRaisesItAgain) {
     run(0.48f);
     EXPECT_LT(std::fabs(offset().y), 0.02f) << "nearly back up as the time runs out";
     events.Reload.tryStop();
-    engine.step(frame);
+    engine.step(weaponMotionFrame);
     EXPECT_EQ(motion.reloadShare(), 0.0f);
     EXPECT_NEAR(offset().length(), 0.0f, 1e-4f);
 }
 
 TEST_F(WeaponInHand, PutAwayMidKickItComesOutAtRest) {
     fire();
-    engine.step(frame);
+    engine.step(weaponMotionFrame);
     gun.setActive(false);
     EXPECT_FALSE(flash.activeSelf());
     EXPECT_NEAR(offset().length(), 0.0f, 1e-5f);
     gun.setActive(true);
-    engine.step(frame);
+    engine.step(weaponMotionFrame);
     EXPECT_NEAR(offset().length(), 0.0f, 1e-5f) << "no kick is left over";
 }
 
