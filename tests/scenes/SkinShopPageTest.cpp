@@ -18,13 +18,13 @@
 namespace vantrel::testing {
 namespace {
 
-using Store = Vantrel_GameConstants;
+using ChapterStore = Vantrel_GameConstants;
 
 class SkinShopPage : public ShopPageFixture {
 protected:
     void SetUp() override {
         ShopPageFixture::SetUp();
-        Store::InitializeFirstRun();
+        ChapterStore::InitializeFirstRun();
         buildScene([this](engine::GameObject& panel) { SkinShopBuilder::build(panel, skinShop, skins); });
     }
 
@@ -60,7 +60,7 @@ TEST_F(SkinShopPage, TheFirstOpeningGivesSkinZeroShownAsOwned) {
     ASSERT_EQ(owned(0), 0);
     open();
     EXPECT_EQ(owned(0), 1);
-    EXPECT_EQ(Store::getSelectedSkin(), 0);
+    EXPECT_EQ(ChapterStore::getSelectedSkin(), 0);
     EXPECT_TRUE(shown("Owned"));
     EXPECT_FALSE(shown("Buy"));
     EXPECT_FALSE(shown("Select")) << "skin 0 is the one worn";
@@ -87,10 +87,10 @@ TEST_F(SkinShopPage, CoinsEqualToThePriceAreRefusedWithAMessage) {
     const int skin = pricedSkin();
     const int price = skins.skins[static_cast<std::size_t>(skin)].price;
     choose(skin);
-    Store::setCash(price);
+    ChapterStore::setCash(price);
     press("Buy");
     EXPECT_EQ(owned(skin), 0);
-    EXPECT_EQ(Store::getCash(), price);
+    EXPECT_EQ(ChapterStore::getCash(), price);
     ASSERT_EQ(messages().size(), 1u);
     engine::GameObject& message = *messages().front();
     EXPECT_EQ(message.getComponent<engine::Text>()->text, "Not Enough Coins");
@@ -104,7 +104,7 @@ TEST_F(SkinShopPage, CoinsEqualToThePriceAreRefusedWithAMessage) {
 TEST_F(SkinShopPage, TheMessagePopsUpFromNothingAndGoesAway) {
     open();
     choose(pricedSkin());
-    Store::setCash(0);
+    ChapterStore::setCash(0);
     press("Buy");
     ASSERT_EQ(messages().size(), 1u);
     engine::GameObject& message = *messages().front();
@@ -121,29 +121,29 @@ TEST_F(SkinShopPage, OneCoinMoreThanThePriceBuysItWithoutWearingIt) {
     const int skin = pricedSkin();
     const int price = skins.skins[static_cast<std::size_t>(skin)].price;
     choose(skin);
-    Store::setCash(price + 1);
+    ChapterStore::setCash(price + 1);
     press("Buy");
     EXPECT_EQ(owned(skin), 1);
-    EXPECT_EQ(Store::getCash(), 1);
+    EXPECT_EQ(ChapterStore::getCash(), 1);
     EXPECT_EQ(text("Coins"), "1");
     EXPECT_FALSE(shown("Buy"));
     EXPECT_TRUE(shown("Select"));
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(Store::getSelectedSkin(), 0) << "buying does not dress the player";
+    EXPECT_EQ(ChapterStore::getSelectedSkin(), 0) << "buying does not dress the player";
     // Until the skin is shown again the lock and price stay as they were.
     EXPECT_TRUE(shown("Lock"));
 
     press("Select");
-    EXPECT_EQ(Store::getSelectedSkin(), skin);
+    EXPECT_EQ(ChapterStore::getSelectedSkin(), skin);
     EXPECT_FALSE(shown("Select"));
     EXPECT_FALSE(shown("Buy"));
 }
 
 TEST_F(SkinShopPage, TheWornSkinShowsOwnedWithoutSelectAndAnyOtherOwnedOneOffersSelect) {
     const int skin = pricedSkin();
-    Store::setCharacterSkinSystem(0, 1);
-    Store::setCharacterSkinSystem(skin, 1);
-    Store::SetSelectedSkin(skin);
+    ChapterStore::setCharacterSkinSystem(0, 1);
+    ChapterStore::setCharacterSkinSystem(skin, 1);
+    ChapterStore::SetSelectedSkin(skin);
     open();
     EXPECT_TRUE(previewWears(skin)) << "the shop opens on the worn skin";
     EXPECT_TRUE(shown("Owned"));
@@ -159,8 +159,8 @@ TEST_F(SkinShopPage, TheWornSkinShowsOwnedWithoutSelectAndAnyOtherOwnedOneOffers
 }
 
 TEST_F(SkinShopPage, AStoredSkinThatDoesNotExistOpensTheShopOnWhatItShows) {
-    Store::setCharacterSkinSystem(0, 1);
-    Store::SetSelectedSkin(static_cast<int>(skins.skins.size()) + 3);
+    ChapterStore::setCharacterSkinSystem(0, 1);
+    ChapterStore::SetSelectedSkin(static_cast<int>(skins.skins.size()) + 3);
     open();
     choose(1);
     EXPECT_TRUE(previewWears(1));

@@ -13,13 +13,13 @@
 namespace vantrel::testing {
 namespace {
 
-using Store = Vantrel_GameConstants;
+using ChapterStore = Vantrel_GameConstants;
 
 class WeaponShopPage : public ShopPageFixture {
 protected:
     void SetUp() override {
         ShopPageFixture::SetUp();
-        Store::InitializeFirstRun();
+        ChapterStore::InitializeFirstRun();
         buildScene([this](engine::GameObject& panel) { WeaponShopBuilder::build(panel, weaponShop, weaponModels); });
         open();
     }
@@ -57,7 +57,7 @@ TEST_F(WeaponShopPage, OpensOnTheCarriedStarterPistolWithItsLevelOneRow) {
 
 TEST_F(WeaponShopPage, BuyingAtExactlyThePriceLeavesNoCoinsAndOffersSelectButDoesNotCarryIt) {
     const int price = weaponShop.pistolPrices[1];
-    Store::setCash(price);
+    ChapterStore::setCash(price);
     press("Next");
     expectShowing("C7");
     EXPECT_TRUE(shown("PricePanel"));
@@ -65,16 +65,16 @@ TEST_F(WeaponShopPage, BuyingAtExactlyThePriceLeavesNoCoinsAndOffersSelectButDoe
     EXPECT_FALSE(shown("Select"));
 
     press("Buy");
-    EXPECT_EQ(Store::getCash(), 0);
+    EXPECT_EQ(ChapterStore::getCash(), 0);
     EXPECT_EQ(raw().getInt(PrefKeys::indexed(PrefKeys::pistolPrefix, 1)), 1);
     EXPECT_EQ(text("Coins"), "0");
     EXPECT_FALSE(shown("Buy"));
     EXPECT_FALSE(shown("PricePanel"));
     EXPECT_TRUE(shown("Select"));
-    EXPECT_EQ(Store::getGunPistol(), 0) << "buying does not carry it";
+    EXPECT_EQ(ChapterStore::getGunPistol(), 0) << "buying does not carry it";
 
     press("Select");
-    EXPECT_EQ(Store::getGunPistol(), 1);
+    EXPECT_EQ(ChapterStore::getGunPistol(), 1);
     EXPECT_FALSE(shown("Select"));
     EXPECT_FALSE(shown("Buy"));
 }
@@ -101,11 +101,11 @@ TEST_P(WeaponPurchase, NeedsAtLeastThePrice) {
     }
     const int price = (p.assaultTab ? weaponShop.assaultPrices : weaponShop.pistolPrices)[static_cast<std::size_t>(p.nexts)];
     const int coins = price + p.coinsOverPrice;
-    Store::setCash(coins);
+    ChapterStore::setCash(coins);
     press("Buy");
     const std::string key = PrefKeys::indexed(p.assaultTab ? PrefKeys::assaultPrefix : PrefKeys::pistolPrefix, p.nexts);
     EXPECT_EQ(raw().getInt(key), p.bought ? 1 : 0);
-    EXPECT_EQ(Store::getCash(), p.bought ? coins - price : coins);
+    EXPECT_EQ(ChapterStore::getCash(), p.bought ? coins - price : coins);
     EXPECT_EQ(shown("Notice"), !p.bought);
     EXPECT_EQ(shown("Select"), p.bought);
     const std::string otherFamily = PrefKeys::indexed(p.assaultTab ? PrefKeys::pistolPrefix : PrefKeys::assaultPrefix, p.nexts);
@@ -141,7 +141,7 @@ TEST_F(WeaponShopPage, BrowsingWrapsAroundBothTabsAndOffersSevenRifles) {
 TEST_F(WeaponShopPage, TheNoticeOfThreeQuickRefusalsGoesOneSecondAfterTheFirst) {
     press("AssaultTab");
     press("Next");
-    Store::setCash(0);
+    ChapterStore::setCash(0);
     press("Buy");
     press("Buy");
     press("Buy");
@@ -159,7 +159,7 @@ TEST_F(WeaponShopPage, TheNoticeOfThreeQuickRefusalsGoesOneSecondAfterTheFirst) 
 
 TEST_F(WeaponShopPage, ANoticeLeftRunningIsGoneWhenTheShopOpensAgain) {
     press("Next");
-    Store::setCash(0);
+    ChapterStore::setCash(0);
     press("Buy");
     close();
     open();
@@ -175,7 +175,7 @@ TEST_F(WeaponShopPage, ReopeningAfterTheRifleTabShowsPistolZeroAndBuysPistols) {
     open();
     expectShowing("MP-5");
 
-    Store::setCash(weaponShop.pistolPrices[1]);
+    ChapterStore::setCash(weaponShop.pistolPrices[1]);
     press("Next");
     press("Buy");
     EXPECT_EQ(raw().getInt(PrefKeys::indexed(PrefKeys::pistolPrefix, 1)), 1);
@@ -195,7 +195,7 @@ class WeaponUpgradeShown : public WeaponShopPage, public ::testing::WithParamInt
 
 TEST_P(WeaponUpgradeShown, PicksTheRowOfTheStoredLevel) {
     const Upgrade& u = GetParam();
-    Store::SetAssaultLevelUpdate(2, u.stored);
+    ChapterStore::SetAssaultLevelUpdate(2, u.stored);
     press("AssaultTab");
     press("Next");
     press("Next");

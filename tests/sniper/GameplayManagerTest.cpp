@@ -15,7 +15,7 @@
 namespace vantrel::testing {
 namespace {
 
-using Store = GameConstants;
+using SniperStore = GameConstants;
 
 struct StartCase {
     const char* name;
@@ -32,7 +32,7 @@ struct StartCase {
 class GameplayStart : public StoreTest, public ::testing::WithParamInterface<StartCase> {
 protected:
     void TearDown() override {
-        Store::modeSelected = 0;
+        SniperStore::modeSelected = 0;
         StoreTest::TearDown();
     }
 
@@ -72,9 +72,9 @@ protected:
 
 TEST_P(GameplayStart, SwitchesOnTheSubModeAndItsChosenLevelAndNamesIt) {
     const StartCase& c = GetParam();
-    Store::modeSelected = c.mode;
-    Store::setSniperLevelSelected(c.sniperSelected);
-    Store::setAssaultLevelSelected(c.assaultSelected);
+    SniperStore::modeSelected = c.mode;
+    SniperStore::setSniperLevelSelected(c.sniperSelected);
+    SniperStore::setAssaultLevelSelected(c.assaultSelected);
     engine::LogCapture log;
     start();
     EXPECT_EQ(shownObjects(), c.shown);

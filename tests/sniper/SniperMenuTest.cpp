@@ -14,7 +14,7 @@
 namespace vantrel::testing {
 namespace {
 
-using Store = GameConstants;
+using SniperStore = GameConstants;
 
 class SniperMenu : public SniperMenuFixture {
 protected:
@@ -31,24 +31,24 @@ TEST_F(SniperMenu, TheFirstStartHandsOutTheStarterKitAndGoesStraightIntoSniperLe
     engine::LogCapture log;
     load(sniperMenu);
     EXPECT_EQ(engine.scenes().activeBuildIndex(), 2) << "the gameplay scene opens at once";
-    EXPECT_EQ(Store::getCash(), 300);
-    EXPECT_EQ(Store::getSniperUnlock(0), 1);
-    EXPECT_EQ(Store::getAssaultUnlock(0), 1);
-    EXPECT_EQ(Store::getGunSniper(), 0);
-    EXPECT_EQ(Store::getGunAssault(), 0);
-    EXPECT_EQ(Store::getSniperLevel(), 0);
-    EXPECT_EQ(Store::getAssaultLevel(), 0);
-    EXPECT_EQ(Store::modeSelected, 0) << "sniper levels";
-    EXPECT_EQ(Store::levelSelected, 0) << "level 0";
+    EXPECT_EQ(SniperStore::getCash(), 300);
+    EXPECT_EQ(SniperStore::getSniperUnlock(0), 1);
+    EXPECT_EQ(SniperStore::getAssaultUnlock(0), 1);
+    EXPECT_EQ(SniperStore::getGunSniper(), 0);
+    EXPECT_EQ(SniperStore::getGunAssault(), 0);
+    EXPECT_EQ(SniperStore::getSniperLevel(), 0);
+    EXPECT_EQ(SniperStore::getAssaultLevel(), 0);
+    EXPECT_EQ(SniperStore::modeSelected, 0) << "sniper levels";
+    EXPECT_EQ(SniperStore::levelSelected, 0) << "level 0";
     EXPECT_EQ(raw().getInt(PrefKeys::firstTime), 1);
     EXPECT_EQ(raw().getFloat(PrefKeys::gameMusic), 1.0f);
     EXPECT_EQ(raw().getFloat(PrefKeys::gameSound), 1.0f);
     EXPECT_TRUE(log.contains(engine::LogLevel::Debug, "First Time Played Called"));
 
-    Store::setCash(40);
+    SniperStore::setCash(40);
     load(sniperMenu);
     EXPECT_EQ(engine.scenes().activeBuildIndex(), 1) << "once per installation";
-    EXPECT_EQ(Store::getCash(), 40);
+    EXPECT_EQ(SniperStore::getCash(), 40);
     EXPECT_EQ(text("Canvas/MainPanel/Coins"), "40");
     EXPECT_FALSE(shown("Canvas/LoadingScreen"));
 }
@@ -58,8 +58,8 @@ TEST_F(SniperMenu, AfterTheChaptersFirstStartSniperRifleZeroIsOwnedAndNothingEls
     tap("Canvas/MenuFront/SecondMode");
     ASSERT_EQ(engine.scenes().activeBuildIndex(), 1);
     EXPECT_TRUE(shown("Canvas/MainPanel"));
-    EXPECT_EQ(Store::getSniperUnlock(0), 1);
-    EXPECT_EQ(Store::getCash(), 300) << "the chapters' kit, not a second one";
+    EXPECT_EQ(SniperStore::getSniperUnlock(0), 1);
+    EXPECT_EQ(SniperStore::getCash(), 300) << "the chapters' kit, not a second one";
 }
 
 struct LevelPanelCase {
@@ -74,13 +74,13 @@ class LevelPanel : public SniperMenu, public ::testing::WithParamInterface<Level
 
 TEST_P(LevelPanel, OpensTheButtonsUpToTheProgressAndChoosesTheHighest) {
     const LevelPanelCase& c = GetParam();
-    (c.mode == 0 ? &Store::setSniperLevel : &Store::setAssaultLevel)(c.progress);
+    (c.mode == 0 ? &SniperStore::setSniperLevel : &SniperStore::setAssaultLevel)(c.progress);
     openMenu(300);
     tap("Canvas/MainPanel/Play");
     tap(c.mode == 0 ? "Canvas/ModeMenu/Sniper" : "Canvas/ModeMenu/Assault");
     ASSERT_TRUE(shown("Canvas/LevelsMenu"));
     EXPECT_FALSE(shown("Canvas/ModeMenu"));
-    EXPECT_EQ(Store::modeSelected, c.mode);
+    EXPECT_EQ(SniperStore::modeSelected, c.mode);
     EXPECT_EQ(shown("Canvas/LevelsMenu/SniperSelect"), c.mode == 0);
     EXPECT_EQ(shown("Canvas/LevelsMenu/AssaultSelect"), c.mode == 1);
     const int count = c.mode == 0 ? 6 : 4;
@@ -89,8 +89,8 @@ TEST_P(LevelPanel, OpensTheButtonsUpToTheProgressAndChoosesTheHighest) {
         EXPECT_EQ(locked(c.mode, i), i > c.open) << "button " << i;
         EXPECT_EQ(pulsing(c.mode, i), i == c.chosen) << "button " << i;
     }
-    EXPECT_EQ(Store::levelSelected, c.chosen);
-    EXPECT_EQ(c.mode == 0 ? Store::getSniperLevelSelected() : Store::getAssaultLevelSelected(), c.chosen);
+    EXPECT_EQ(SniperStore::levelSelected, c.chosen);
+    EXPECT_EQ(c.mode == 0 ? SniperStore::getSniperLevelSelected() : SniperStore::getAssaultLevelSelected(), c.chosen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,22 +103,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LevelPanelCase>& p) { return std::string(p.param.name); });
 
 TEST_F(SniperMenu, ChoosingLevelOneAndGoingHuntsLevelOneInGameplay) {
-    Store::setSniperLevel(2);
+    SniperStore::setSniperLevel(2);
     openMenu(300);
     tap("Canvas/MainPanel/Play");
     tap("Canvas/ModeMenu/Sniper");
     tap(level(0, 1));
-    EXPECT_EQ(Store::levelSelected, 1);
-    EXPECT_EQ(Store::getSniperLevelSelected(), 1);
+    EXPECT_EQ(SniperStore::levelSelected, 1);
+    EXPECT_EQ(SniperStore::getSniperLevelSelected(), 1);
     EXPECT_TRUE(pulsing(0, 1));
     EXPECT_FALSE(pulsing(0, 2)) << "one highlight at a time";
     tap(level(0, 4));
-    EXPECT_EQ(Store::levelSelected, 1) << "a locked level cannot be chosen";
+    EXPECT_EQ(SniperStore::levelSelected, 1) << "a locked level cannot be chosen";
 
     tap("Canvas/LevelsMenu/GoHunt");
     EXPECT_EQ(activeScene(), "Gameplay");
-    EXPECT_EQ(Store::levelSelected, 1);
-    EXPECT_EQ(Store::modeSelected, 0);
+    EXPECT_EQ(SniperStore::levelSelected, 1);
+    EXPECT_EQ(SniperStore::modeSelected, 0);
 }
 
 TEST_F(SniperMenu, BackRetracesThePanelsInOrder) {
@@ -131,7 +131,7 @@ TEST_F(SniperMenu, BackRetracesThePanelsInOrder) {
     tap("Canvas/LevelsMenu/Back");
     EXPECT_TRUE(shown("Canvas/ModeMenu"));
     EXPECT_FALSE(shown("Canvas/LevelsMenu"));
-    EXPECT_EQ(Store::menuSelected, "Mode");
+    EXPECT_EQ(SniperStore::menuSelected, "Mode");
     tap("Canvas/ModeMenu/Back");
     EXPECT_TRUE(shown("Canvas/MainPanel"));
     EXPECT_FALSE(shown("Canvas/ModeMenu"));
@@ -145,14 +145,14 @@ TEST_F(SniperMenu, BackRetracesThePanelsInOrder) {
     EXPECT_TRUE(shown("Canvas/MainPanel"));
     EXPECT_FALSE(shown("Canvas/WeaponsMenu"));
     openUpgrades();
-    EXPECT_EQ(Store::menuSelected, "Upgrades");
+    EXPECT_EQ(SniperStore::menuSelected, "Upgrades");
     tap("Canvas/UpgradesMenu/UpgradesPage/Header/BackButton");
     EXPECT_TRUE(shown("Canvas/MainPanel"));
     EXPECT_FALSE(shown("Canvas/UpgradesMenu"));
 }
 
 TEST_F(SniperMenu, MusicOffSilencesEveryMusicSourceAndLeavesTheMusicKey) {
-    Store::setMusic(5);
+    SniperStore::setMusic(5);
     openMenu(300);
     engine::AudioSource& music = SoundManager_Script::_instance->source(SoundManager_Script::musicSource);
     engine::AudioSource& effects = SoundManager_Script::_instance->source(SoundManager_Script::effectsSource);
@@ -160,7 +160,7 @@ TEST_F(SniperMenu, MusicOffSilencesEveryMusicSourceAndLeavesTheMusicKey) {
     EXPECT_EQ(raw().getFloat(PrefKeys::gameMusic), 0.0f);
     EXPECT_EQ(music.volume, 0.0f);
     EXPECT_EQ(effects.volume, 1.0f) << "sound effects are the other switch";
-    EXPECT_EQ(Store::getMusic(), 5);
+    EXPECT_EQ(SniperStore::getMusic(), 5);
     EXPECT_TRUE(shown("Canvas/MainPanel/MusicOff"));
     tap("Canvas/MainPanel/MusicOff");
     EXPECT_EQ(raw().getFloat(PrefKeys::gameMusic), 1.0f);
@@ -182,7 +182,7 @@ TEST_F(SniperMenu, TheLinksTheVideoRewardAndTheWayOut) {
     EXPECT_EQ(opened, (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.vantrel.shooter",
                                                 "https://play.google.com/store/apps/developer?id=Vantrel+Games"}));
     menu().SetCashOnVideoClomplete(std::any{}, std::any{});
-    EXPECT_EQ(Store::getCash(), 500);
+    EXPECT_EQ(SniperStore::getCash(), 500);
     EXPECT_EQ(text("Canvas/MainPanel/Coins"), "500");
     menu().ExitGameFun();
     EXPECT_TRUE(engine.quitRequested());

@@ -15,7 +15,7 @@
 namespace vantrel::testing {
 namespace {
 
-using Store = GameConstants;
+using SniperStore = GameConstants;
 
 constexpr const char* notEnough = "Not Enough Coins! Please watch Reward Video.";
 
@@ -50,12 +50,12 @@ TEST_F(SniperShop, ExactlyThePriceBuysTheRifleWhichIsThenOfferedForUse) {
     EXPECT_EQ(modelsShown(weapons), std::vector<std::string>{"VIPER-9"});
     EXPECT_EQ(text(w("GunName")), "VIPER-9");
     tap(w("Buy"));
-    EXPECT_EQ(Store::getCash(), 0);
-    EXPECT_EQ(Store::getSniperUnlock(1), 1);
+    EXPECT_EQ(SniperStore::getCash(), 0);
+    EXPECT_EQ(SniperStore::getSniperUnlock(1), 1);
     EXPECT_EQ(text("Canvas/WeaponsMenu/WeaponsPage/Header/Coins"), "0");
     EXPECT_EQ(actions(), (std::array{false, true, false}));
     EXPECT_FALSE(shown(w("PricePanel"))) << "an owned rifle has no price";
-    EXPECT_EQ(Store::getGunSniper(), 0) << "buying does not put the rifle in use";
+    EXPECT_EQ(SniperStore::getGunSniper(), 0) << "buying does not put the rifle in use";
 }
 
 TEST_F(SniperShop, OneCoinShortOpensTheAlertOverAHiddenShopAndOkBringsItBack) {
@@ -63,8 +63,8 @@ TEST_F(SniperShop, OneCoinShortOpensTheAlertOverAHiddenShopAndOkBringsItBack) {
     openWeapons();
     browse(0, 1);
     tap(w("Buy"));
-    EXPECT_EQ(Store::getCash(), 999);
-    EXPECT_EQ(Store::getSniperUnlock(1), 0);
+    EXPECT_EQ(SniperStore::getCash(), 999);
+    EXPECT_EQ(SniperStore::getSniperUnlock(1), 0);
     EXPECT_FALSE(shown(weapons));
     ASSERT_TRUE(shown("Canvas/WeaponsMenu/WeaponsPage/AlertDialog"));
     EXPECT_EQ(text("Canvas/WeaponsMenu/WeaponsPage/AlertDialog/Dialog/Message"), notEnough);
@@ -109,18 +109,18 @@ TEST_F(SniperShop, AVideoWatchedToItsEndFromTheAlertPaysTheMenusTwoHundred) {
     tap("Canvas/WeaponsMenu/WeaponsPage/AlertDialog/Dialog/WatchVideo");
     auto& video = engine::ads::VideoAdService::instance();
     run(video.settings().loadDelaySeconds + video.settings().videoSeconds + 0.1f);
-    EXPECT_EQ(Store::getCash(), 200);
+    EXPECT_EQ(SniperStore::getCash(), 200);
 }
 
 TEST_F(SniperShop, TheRifleInUseOffersTheUpgradeAndAnOwnedOneTheUseButton) {
-    Store::setSniperUnlock(1, 1);
+    SniperStore::setSniperUnlock(1, 1);
     openMenu(300);
     openWeapons();
     EXPECT_EQ(actions(), (std::array{false, false, true})) << "rifle 0, in use";
     browse(0, 1);
     EXPECT_EQ(actions(), (std::array{false, true, false})) << "owned, not in use";
     tap(w("Use"));
-    EXPECT_EQ(Store::getGunSniper(), 1);
+    EXPECT_EQ(SniperStore::getGunSniper(), 1);
     EXPECT_EQ(actions(), (std::array{false, false, true}));
     browse(0, 0);
     EXPECT_EQ(actions(), (std::array{false, true, false}));
@@ -131,20 +131,20 @@ TEST_F(SniperShop, ATabPutsTheBrowsedRifleOfItsFamilyInUseOwnedOrNot) {
     openWeapons();
     browse(0, 3);
     tap(w("AssaultTab"));
-    EXPECT_EQ(Store::getGunAssault(), 0) << "assault rifle 0 is the one browsed in that family";
+    EXPECT_EQ(SniperStore::getGunAssault(), 0) << "assault rifle 0 is the one browsed in that family";
     EXPECT_FALSE(shown(w("MaxZoomRow"))) << "assault rifles have no zoom";
     browse(1, 4);
     EXPECT_EQ(modelsShown(weapons), std::vector<std::string>{"STG45"});
     tap(w("SniperTab"));
-    EXPECT_EQ(Store::getGunSniper(), 3) << "not owned, still in use";
+    EXPECT_EQ(SniperStore::getGunSniper(), 3) << "not owned, still in use";
     EXPECT_TRUE(shown(w("MaxZoomRow")));
     EXPECT_EQ(modelsShown(weapons), std::vector<std::string>{"WRAITH-50"});
     tap(w("AssaultTab"));
-    EXPECT_EQ(Store::getGunAssault(), 4);
+    EXPECT_EQ(SniperStore::getGunAssault(), 4);
 }
 
 TEST_F(SniperShop, TheWeaponsPanelShowsTheCurrentLevelAndItsCost) {
-    Store::SetSniperLevelUpdate(0, 1);
+    SniperStore::SetSniperLevelUpdate(0, 1);
     openMenu(300);
     openWeapons();
     EXPECT_EQ(text(w("Level")), "Level 2");
@@ -160,8 +160,8 @@ TEST_F(SniperShop, UpgradingNeedsMoreThanTheCost) {
     EXPECT_EQ(text(u("Level")), "Level 2") << "the next level";
     EXPECT_EQ(text(u("Cost")), "1150");
     tap(u("UpdateButton"));
-    EXPECT_EQ(Store::GetSniperLevelUpdate(0), 0);
-    EXPECT_EQ(Store::getCash(), 1150);
+    EXPECT_EQ(SniperStore::GetSniperLevelUpdate(0), 0);
+    EXPECT_EQ(SniperStore::getCash(), 1150);
     EXPECT_EQ(AlertDialogController::MessageText, notEnough);
     EXPECT_FALSE(shown("Canvas/WeaponsMenu/WeaponsPage/AlertDialog")) << "the upgrade panel opens no dialog";
 }
@@ -170,8 +170,8 @@ TEST_F(SniperShop, AfterOneUpgradeTheUpgradePanelSellsLevel3For1250AndTheWeapons
     openMenu(1151);
     openUpgrades();
     tap(u("UpdateButton"));
-    EXPECT_EQ(Store::GetSniperLevelUpdate(0), 1);
-    EXPECT_EQ(Store::getCash(), 1);
+    EXPECT_EQ(SniperStore::GetSniperLevelUpdate(0), 1);
+    EXPECT_EQ(SniperStore::getCash(), 1);
     EXPECT_EQ(text(u("Header/Coins")), "1");
     EXPECT_EQ(text(u("Level")), "Level 3");
     EXPECT_EQ(text(u("Cost")), "1250");
@@ -183,19 +183,19 @@ TEST_F(SniperShop, AfterOneUpgradeTheUpgradePanelSellsLevel3For1250AndTheWeapons
 }
 
 TEST_F(SniperShop, AtTheLastLevelThereIsNoUpgradeButton) {
-    Store::SetSniperLevelUpdate(0, 3);
+    SniperStore::SetSniperLevelUpdate(0, 3);
     openMenu(100000);
     openUpgrades();
     EXPECT_FALSE(shown(u("UpdateButton")));
     EXPECT_EQ(text(u("Power")), "50");
     EXPECT_EQ(text(u("MaxZoomRow/MaxZoom")), "30");
     at("Canvas/UpgradesMenu").getComponent<UpgradeMenuController>()->setUpdateOfSniperPurchased();
-    EXPECT_EQ(Store::GetSniperLevelUpdate(0), 3) << "nothing past level 3 is sold";
-    EXPECT_EQ(Store::getCash(), 100000);
+    EXPECT_EQ(SniperStore::GetSniperLevelUpdate(0), 3) << "nothing past level 3 is sold";
+    EXPECT_EQ(SniperStore::getCash(), 100000);
 }
 
 TEST_F(SniperShop, TheUpgradePanelFromTheAssaultSideShowsTheAssaultRifleInUse) {
-    Store::setAssaultUnlock(2, 1);
+    SniperStore::setAssaultUnlock(2, 1);
     openMenu(5000);
     openWeapons();
     tap(w("AssaultTab"));
@@ -211,13 +211,13 @@ TEST_F(SniperShop, TheUpgradePanelFromTheAssaultSideShowsTheAssaultRifleInUse) {
     EXPECT_EQ(text(u("Power")), "25");
     EXPECT_EQ(text(u("Cost")), "1350");
     tap(u("UpdateButton"));
-    EXPECT_EQ(Store::GetAssaultLevelUpdate(2), 1);
-    EXPECT_EQ(Store::GetSniperLevelUpdate(0), 0);
-    EXPECT_EQ(Store::getCash(), 5000 - 1350);
+    EXPECT_EQ(SniperStore::GetAssaultLevelUpdate(2), 1);
+    EXPECT_EQ(SniperStore::GetSniperLevelUpdate(0), 0);
+    EXPECT_EQ(SniperStore::getCash(), 5000 - 1350);
 }
 
 TEST_F(SniperShop, AnAssaultRifleOnlyTheChaptersSellIsShownAsNoneWithNothingToBuy) {
-    Store::setGunAssault(6);
+    SniperStore::setGunAssault(6);
     UpgradeMenuController::GunTypeSelected = 1;
     openMenu(5000);
     openUpgrades();

@@ -107,12 +107,12 @@ protected:
     const fs::path path = fs::temp_directory_path() / ("vantrel-replay-text-" + std::to_string(getpid()));
 };
 
-constexpr const char* head = "seed\t7\ncontent\t00000000000000ff\nscene\trainGame%20Scene\n";
+constexpr const char* replayHead = "seed\t7\ncontent\t00000000000000ff\nscene\trainGame%20Scene\n";
 constexpr const char* firstFields = "frame\t0x1.111112p-6\tb514862a00141aa0\t2=0x1p-2\t-\t-\t7001:0:0x1p+9:0x1p+8\tescape\t0\t1280x720";
 
 // Recordings made before the controllers and the mouse were kept still load, as what they were.
 TEST_F(ReplayFileText, AVersionOneFileLoadsWithoutControllersOrMouse) {
-    const engine::ReplayFile old = load(std::string("vantrel replay 1\n") + head + firstFields + "\nend\tint\tCash\t840\n");
+    const engine::ReplayFile old = load(std::string("vantrel replay 1\n") + replayHead + firstFields + "\nend\tint\tCash\t840\n");
     EXPECT_EQ(old.version, 1);
     EXPECT_EQ(old.scene, "rainGame Scene");
     ASSERT_EQ(old.frames.size(), 1u);
@@ -122,17 +122,17 @@ TEST_F(ReplayFileText, AVersionOneFileLoadsWithoutControllersOrMouse) {
 }
 
 TEST_F(ReplayFileText, ADamagedLineNamesItsLineAndWhatIsWrong) {
-    const std::string v2 = std::string("vantrel replay 2\n") + head;
+    const std::string v2 = std::string("vantrel replay 2\n") + replayHead;
     const std::string frame = firstFields;
     struct Case {
         std::string text;
         const char* message;
     };
     const std::vector<Case> cases = {
-        {std::string("vantrel replay 3\n") + head, ":1: a recording in format 3; this game reads formats 1 to 2"},
-        {std::string("vantrel replay x\n") + head, ":1: a bad format version"},
+        {std::string("vantrel replay 3\n") + replayHead, ":1: a recording in format 3; this game reads formats 1 to 2"},
+        {std::string("vantrel replay x\n") + replayHead, ":1: a bad format version"},
         {v2 + frame + "\n", ":5: a frame has 16 fields, this one 9"},
-        {std::string("vantrel replay 1\n") + head + frame + "\t-\t-\t-\t-\t-\t-\t-\n", ":5: a frame has 9 fields, this one 16"},
+        {std::string("vantrel replay 1\n") + replayHead + frame + "\t-\t-\t-\t-\t-\t-\t-\n", ":5: a frame has 9 fields, this one 16"},
         {v2 + frame + "\ta\tleftx\t-\t-\t-\t-\t-\n", ":5: a controller axis without its value \"leftx\""},
         {v2 + frame + "\t-\t-\t0x1p+0:0x1p+0\t-\t-\t-\t-\n", ":5: the mouse is X:Y:INSIDE"},
         {v2 + frame + "\t-\t-\t0x1p+0:up:1\t-\t-\t-\t-\n", ":5: a bad mouse position \"up\""},
