@@ -18,8 +18,17 @@ GlShapes::GlShapes(Detail detail) {
     glGenBuffers(1, &instanceBuffer_);
     for (std::size_t k = 0; k < kindCount; ++k) {
         const auto kind = static_cast<MeshKind>(k);
-        upload(shapes_[k], detail == Detail::Full ? Mesh::build(kind) : detail == Detail::Medium ? medium(kind) : coarse(kind));
+        upload(shapes_[k], build(detail, kind));
     }
+}
+
+Mesh GlShapes::build(Detail detail, MeshKind kind) {
+    switch (detail) {
+    case Detail::Medium: return medium(kind);
+    case Detail::Coarse: return coarse(kind);
+    case Detail::Full: break;
+    }
+    return Mesh::build(kind);
 }
 
 Mesh GlShapes::coarse(MeshKind kind) {

@@ -34,6 +34,7 @@ private:
         unsigned int indices = 0;
         int indexCount = 0;
     };
+    static Mesh build(Detail detail, MeshKind kind);
     static Mesh coarse(MeshKind kind);
     static Mesh medium(MeshKind kind);
     void upload(Shape& shape, const Mesh& mesh);
