@@ -33,7 +33,8 @@ static_assert(pointOffsetNames.size() == RenderList::maxPointLights);
 } // namespace
 
 GlMeshPass::GlMeshPass(GlShapes& shapes)
-    : shapes_(shapes), coarseShapes_(std::make_unique<GlShapes>(GlShapes::Detail::Coarse)) {}
+    : shapes_(shapes), mediumShapes_(std::make_unique<GlShapes>(GlShapes::Detail::Medium)),
+      coarseShapes_(std::make_unique<GlShapes>(GlShapes::Detail::Coarse)) {}
 
 GlMeshPass::~GlMeshPass() = default;
 
@@ -90,7 +91,7 @@ void GlMeshPass::gatherVisible(const RenderList& list, int viewportHeight) {
         const Vec3 centre = m.model.transformPoint({});
         if (view.mayContain(centre, m.radius)) {
             const float depth = (centre - position).dot(forward);
-            order_.push_back({detail.coarse(m.mesh, depth, m.radius), depth - m.radius, &m});
+            order_.push_back({detail.level(m.mesh, depth, m.radius), depth - m.radius, &m});
         }
     }
     std::stable_sort(order_.begin(), order_.end(), [](const Visible& a, const Visible& b) {
@@ -100,9 +101,14 @@ void GlMeshPass::gatherVisible(const RenderList& list, int viewportHeight) {
         return a.near < b.near;
     });
     fine_.clear();
+    medium_.clear();
     coarse_.clear();
     for (const Visible& v : order_) {
-        (v.coarse ? coarse_ : fine_).push_back(v.mesh);
+        switch (v.level) {
+        case MeshDetail::Level::Fine: fine_.push_back(v.mesh); break;
+        case MeshDetail::Level::Medium: medium_.push_back(v.mesh); break;
+        case MeshDetail::Level::Coarse: coarse_.push_back(v.mesh); break;
+        }
     }
 }
 
@@ -111,7 +117,7 @@ void GlMeshPass::draw(const RenderList& list, const GlShadowPass* shadows, int v
         return;
     }
     gatherVisible(list, viewportHeight);
-    if (fine_.empty() && coarse_.empty()) {
+    if (fine_.empty() && medium_.empty() && coarse_.empty()) {
         return;
     }
     glEnable(GL_DEPTH_TEST);
@@ -123,8 +129,9 @@ void GlMeshPass::draw(const RenderList& list, const GlShadowPass* shadows, int v
     // The world is left-handed: outward faces wind clockwise once projected.
     glFrontFace(GL_CW);
     const int slots = MeshShader::slotsFor(list.pointLights.size());
-    // The fine ones are the near ones: drawn first, they hide most of what lies behind.
+    // The finer ones are the nearer ones: drawn first, they hide most of what lies behind.
     drawSet(list, shadows, slots, fine_, shapes_);
+    drawSet(list, shadows, slots, medium_, *mediumShapes_);
     drawSet(list, shadows, slots, coarse_, *coarseShapes_);
     glDisable(GL_CULL_FACE);
 }

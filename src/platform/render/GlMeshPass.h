@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/GlProgram.h"
+#include "platform/render/MeshDetail.h"
 #include "platform/render/MeshShader.h"
 #include "platform/render/RenderList.h"
 
@@ -18,7 +19,7 @@ class GlShapes;
 // Emissive meshes take their colour as is. Each frame uses the program variant its fog and
 // shadows need (MeshShader), built the first time it is wanted; only the meshes within a lit
 // point light's reach use the variant with the point lights. Round meshes small on screen come
-// from the coarse shapes (MeshDetail). Nothing is allocated once the lists have grown.
+// from the medium or coarse shapes (MeshDetail). Nothing is allocated once the lists have grown.
 class GlMeshPass {
 public:
     explicit GlMeshPass(GlShapes& shapes);
@@ -34,7 +35,7 @@ private:
     void setLighting(const GlProgram& program, const RenderList& list, const GlShadowPass* shadows) const;
     void setPointLights(const GlProgram& program, const RenderList& list, int slots) const;
     struct Visible {
-        bool coarse;
+        MeshDetail::Level level;
         float near;  // of its bounding sphere, along the view
         const RenderList::MeshDraw* mesh;
     };
@@ -45,11 +46,13 @@ private:
                   const std::vector<const RenderList::MeshDraw*>& meshes, GlShapes& shapes);
 
     GlShapes& shapes_;
+    std::unique_ptr<GlShapes> mediumShapes_;
     std::unique_ptr<GlShapes> coarseShapes_;
     std::map<int, std::unique_ptr<GlProgram>> programs_;
     std::vector<Visible> order_;
     // This frame's visible meshes, by the shapes they are drawn from.
     std::vector<const RenderList::MeshDraw*> fine_;
+    std::vector<const RenderList::MeshDraw*> medium_;
     std::vector<const RenderList::MeshDraw*> coarse_;
     // This frame's visible meshes a point light reaches, and the others.
     std::vector<const RenderList::MeshDraw*> lit_;

@@ -18,8 +18,17 @@ GlShapes::GlShapes(Detail detail) {
     glGenBuffers(1, &instanceBuffer_);
     for (std::size_t k = 0; k < kindCount; ++k) {
         const auto kind = static_cast<MeshKind>(k);
-        upload(shapes_[k], detail == Detail::Full ? Mesh::build(kind) : coarse(kind));
+        upload(shapes_[k], build(detail, kind));
     }
+}
+
+Mesh GlShapes::build(Detail detail, MeshKind kind) {
+    switch (detail) {
+    case Detail::Medium: return medium(kind);
+    case Detail::Coarse: return coarse(kind);
+    case Detail::Full: break;
+    }
+    return Mesh::build(kind);
 }
 
 Mesh GlShapes::coarse(MeshKind kind) {
@@ -27,6 +36,15 @@ Mesh GlShapes::coarse(MeshKind kind) {
     case MeshKind::Sphere: return Mesh::sphere(12, 8);
     case MeshKind::Capsule: return Mesh::capsule(12, 8);
     case MeshKind::Cylinder: return Mesh::cylinder(12);
+    default: return Mesh::build(kind);
+    }
+}
+
+Mesh GlShapes::medium(MeshKind kind) {
+    switch (kind) {
+    case MeshKind::Sphere: return Mesh::sphere(16, 12);
+    case MeshKind::Capsule: return Mesh::capsule(16, 12);
+    case MeshKind::Cylinder: return Mesh::cylinder(16);
     default: return Mesh::build(kind);
     }
 }

@@ -14,8 +14,9 @@ namespace engine {
 class GlShapes {
 public:
     // Coarse: round shapes with a quarter of the corners, for the sun's shadow map, where only
-    // their outline counts and the software renderer shades every corner on the main thread.
-    enum class Detail { Full, Coarse };
+    // their outline counts and the software renderer shades every corner on the main thread, and
+    // for meshes far enough away (MeshDetail); medium: about half, for those between.
+    enum class Detail { Full, Medium, Coarse };
 
     explicit GlShapes(Detail detail = Detail::Full);
     ~GlShapes();
@@ -33,7 +34,9 @@ private:
         unsigned int indices = 0;
         int indexCount = 0;
     };
+    static Mesh build(Detail detail, MeshKind kind);
     static Mesh coarse(MeshKind kind);
+    static Mesh medium(MeshKind kind);
     void upload(Shape& shape, const Mesh& mesh);
     void bindInstances(const Shape& shape, std::size_t first) const;
 

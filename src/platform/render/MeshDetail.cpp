@@ -9,18 +9,22 @@ MeshDetail::MeshDetail(const Mat4& projection, int viewportHeight)
 
 float MeshDetail::pixelRadius(float depth, float radius) const { return radius * pixelsPerUnit_ / depth; }
 
-bool MeshDetail::coarse(MeshKind kind, float depth, float radius) const {
+MeshDetail::Level MeshDetail::level(MeshKind kind, float depth, float radius) const {
     if (kind == MeshKind::Box || kind == MeshKind::Plane) {
-        return false;
+        return Level::Fine;
     }
     // Near ones (and any reaching behind the eye) keep every corner.
     if (depth <= radius) {
-        return false;
+        return Level::Fine;
     }
     // The outline's error is a share of the round part's radius: half the width at scale 1,
     // where the bounding sphere of a capsule or cylinder also holds its length.
     const float round = radius * 0.5f / Mesh::boundingRadius(kind);
-    return pixelRadius(depth, round) < coarseBelowPixels;
+    const float pixels = pixelRadius(depth, round);
+    if (pixels < coarseBelowPixels) {
+        return Level::Coarse;
+    }
+    return pixels < mediumBelowPixels ? Level::Medium : Level::Fine;
 }
 
 } // namespace engine
