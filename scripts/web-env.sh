@@ -67,9 +67,22 @@ vantrel_web_gtest_versions() {
 # vantrel_web_configure BUILD: the one web build folder of the game and of its unit tests
 # (scripts/web-unit-tests), so the game's libraries are compiled once for both.
 vantrel_web_configure() {
-  local prefix gtest_prefix
+  local prefix gtest_prefix gtest_log gtest_pid
+  # GoogleTest builds beside the other dependencies (whose configure steps leave a core idle);
+  # the packages are checked first so that the two never run apt-get at once.
+  vantrel_web_ensure_packages
+  gtest_log=$(mktemp)
+  "$VANTREL_ROOT/scripts/web-gtest" >"$gtest_log" 2>&1 &
+  gtest_pid=$!
   prefix=$("$VANTREL_ROOT/scripts/web-deps" | tail -1)
-  gtest_prefix=$("$VANTREL_ROOT/scripts/web-gtest" | tail -1)
+  if ! wait "$gtest_pid"; then
+    cat "$gtest_log" >&2
+    rm -f "$gtest_log"
+    return 1
+  fi
+  head -n -1 "$gtest_log"
+  gtest_prefix=$(tail -1 "$gtest_log")
+  rm -f "$gtest_log"
   cmake -S "$VANTREL_ROOT" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$VANTREL_ROOT/cmake/WebToolchain.cmake" -DVANTREL_WEB_PREFIX="$prefix" \
     -DVANTREL_WEB_GTEST_PREFIX="$gtest_prefix" -DVANTREL_TESTS=ON -DVANTREL_BENCH=OFF -DVANTREL_WERROR=ON >/dev/null
