@@ -25,7 +25,6 @@ public:
     // `depth`: of the mesh's centre along the camera's forward; `radius`: of its bounding sphere
     // (scaled). Boxes and planes have only one shape: always fine.
     Level level(MeshKind kind, float depth, float radius) const;
-    bool coarse(MeshKind kind, float depth, float radius) const { return level(kind, depth, radius) == Level::Coarse; }
     float pixelRadius(float depth, float radius) const;
 
 private:

@@ -43,7 +43,6 @@ TEST(MeshDetail, OnlyRoundShapesSmallOnScreenUseFewerCorners) {
     for (const Case& c : cases) {
         const MeshDetail detail(lens, c.height);
         EXPECT_EQ(detail.level(c.kind, c.depth, c.radius), c.level) << c.why;
-        EXPECT_EQ(detail.coarse(c.kind, c.depth, c.radius), c.level == Level::Coarse) << c.why;
     }
 }
 
